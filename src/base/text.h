@@ -1,0 +1,30 @@
+// Small text helpers shared by every folder.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorla {
+
+/// Deletes the leading blanks of s.
+void left(std::string& s);
+
+/// s without leading and trailing blanks.
+std::string trimmed(std::string_view s);
+
+/// s cut to at most n characters (a `string[n]` assignment).
+std::string cut(std::string_view s, std::size_t n);
+
+/// Upper-case form of one character (ASCII letters only; other bytes unchanged).
+char upcase(char c);
+std::string upcased(std::string_view s);
+std::string lowcased(std::string_view s);
+
+/// True when a and b are equal without regard to ASCII case.
+bool equal_nocase(std::string_view a, std::string_view b);
+
+/// Splits text into lines at LF, dropping a CR before it; a final line without LF is kept.
+std::vector<std::string> split_lines(std::string_view text);
+
+}  // namespace quorla
