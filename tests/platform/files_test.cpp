@@ -32,8 +32,8 @@ TEST_F(FilesTest, SafeWriteReplacesWholeAndKeepsPermissionsAndLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     // No temporary file is left behind.
     int count = 0;
-    for (const auto& e : *list_directory(dir_.string()))
-        count += e.name.find(".tmp") == std::string::npos ? 0 : 1;
+    const auto entries = list_directory(dir_.string());
+    for (const auto& e : *entries) count += e.name.find(".tmp") == std::string::npos ? 0 : 1;
     EXPECT_EQ(count, 0);
 }
 
