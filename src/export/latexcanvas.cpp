@@ -13,7 +13,11 @@ long latex_font_scale(double h) {
     return static_cast<long>(std::clamp(scale, 1.0, 32768.0));
 }
 
-std::string LatexCanvas::at(CellPoint p) const { return "(" + fixed2(map_.x(p.x)) + "," + fixed2(map_.y(p.y)) + ")"; }
+std::string LatexCanvas::at(CellPoint p) const {
+    std::string s(1, '(');
+    s.append(fixed2(map_.x(p.x))).append(",").append(fixed2(map_.y(p.y))).append(")");
+    return s;
+}
 
 void LatexCanvas::prologue() {
     out_.line("%");
