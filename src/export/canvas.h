@@ -9,7 +9,7 @@
 namespace quorla {
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     /// What stands before the first primitive: headers, definitions, initialisation.

@@ -41,7 +41,8 @@ void DxfCanvas::line(CellPoint a, CellPoint b) {
 void DxfCanvas::frame(CellPoint topleft, CellPoint bottomright) {
     entity("POLYLINE");
     items({"66", "1", "70", "1"});
-    const CellPoint corners[] = {topleft, {bottomright.x, topleft.y}, bottomright, {topleft.x, bottomright.y}};
+    const CellPoint corners[] = {
+        topleft, {bottomright.x, topleft.y}, bottomright, {topleft.x, bottomright.y}};
     for (const CellPoint& c : corners) {
         entity("VERTEX");
         point(10, c);

@@ -10,7 +10,7 @@
 namespace quorla {
 
 class DxfCanvas final : public Canvas {
-public:
+  public:
     DxfCanvas(ExportText& out, const DrawingSetup& setup) : out_(out), setup_(setup), map_(setup.mapping()) {}
 
     void prologue() override;
@@ -23,7 +23,7 @@ public:
     void disc(CellPoint centre, double r) override { circle(centre, r); }  // DXF gets no fill
     void text(CellPoint at, double w, double h, std::string_view s) override;
 
-private:
+  private:
     void items(std::initializer_list<std::string_view> lines);
     void entity(std::string_view kind);
     /// The group codes `xcode` and `xcode` + 10 with the mapped point.

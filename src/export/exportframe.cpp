@@ -28,8 +28,8 @@ void BoxBuilder::widen_down(double h) {
     if (static_cast<double>(maxy_) < h) maxy_ = static_cast<std::int64_t>(std::trunc(h));
 }
 
-void BoxBuilder::widen_comment(std::int64_t x, std::int64_t y, std::string_view comment, int size, bool framed,
-                               double framex, double framey) {
+void BoxBuilder::widen_comment(std::int64_t x, std::int64_t y, std::string_view comment, int size,
+                               bool framed, double framex, double framey) {
     widen(x, y);
     // Each line ended by character 13 widens the box by its length; the count of lines starts at one,
     // so a text without character 13 still takes one line of height.

@@ -21,7 +21,7 @@ struct BoundingBox {
 
 /// Collects the box from element positions, then adds the margin.
 class BoxBuilder {
-public:
+  public:
     /// Widens the box to hold the cell (x, y).
     void widen(std::int64_t x, std::int64_t y);
     /// Widens the box by a comment text at (x, y): its anchor, the lines ended by character 13 in the
@@ -31,7 +31,7 @@ public:
     /// The box with its 2-cell margin; an empty drawing gives -2..2 in both axes.
     BoundingBox finish() const;
 
-private:
+  private:
     void widen_right(double w);
     void widen_down(double h);
 

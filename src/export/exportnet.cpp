@@ -15,12 +15,16 @@ namespace {
 
 std::unique_ptr<Canvas> make_canvas(ExportText& out, const DrawingSetup& setup) {
     switch (setup.format) {
-        case ExportFormat::Dxf: return std::make_unique<DxfCanvas>(out, setup);
+        case ExportFormat::Dxf:
+            return std::make_unique<DxfCanvas>(out, setup);
         case ExportFormat::Hpgl:
         case ExportFormat::Hpgl2:
-        case ExportFormat::Pcl5: return std::make_unique<HpglCanvas>(out, setup);
-        case ExportFormat::Latex: return std::make_unique<LatexCanvas>(out, setup);
-        default: return std::make_unique<PostScriptCanvas>(out, setup);
+        case ExportFormat::Pcl5:
+            return std::make_unique<HpglCanvas>(out, setup);
+        case ExportFormat::Latex:
+            return std::make_unique<LatexCanvas>(out, setup);
+        default:
+            return std::make_unique<PostScriptCanvas>(out, setup);
     }
 }
 
@@ -54,7 +58,7 @@ void draw(const Net& net, const DrawingSetup& setup, const ExportSettings& setti
 
 /// The net-structure formats draw nothing: their primitives write no byte.
 class NullCanvas final : public Canvas {
-public:
+  public:
     void prologue() override {}
     void epilogue() override {}
     void line(CellPoint, CellPoint) override {}

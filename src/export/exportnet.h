@@ -41,7 +41,8 @@ struct ExportedFiles {
 };
 
 /// The export into memory; it cannot fail.
-[[nodiscard]] ExportedFiles export_to_memory(const Net& net, ExportFormat format, const ExportSettings& settings,
+[[nodiscard]] ExportedFiles export_to_memory(const Net& net, ExportFormat format,
+                                             const ExportSettings& settings,
                                              const ExportProgress& progress = {});
 
 }  // namespace quorla

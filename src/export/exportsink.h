@@ -9,14 +9,14 @@ namespace quorla {
 /// Takes the bytes of an export in pieces. A sink that cannot take more (a full disk, a printer that
 /// went off line) answers false, and the export stops there.
 class ExportSink {
-public:
+  public:
     virtual ~ExportSink() = default;
     [[nodiscard]] virtual bool write(std::string_view bytes) = 0;
 };
 
 /// A sink that keeps everything in memory.
 class StringSink final : public ExportSink {
-public:
+  public:
     [[nodiscard]] bool write(std::string_view bytes) override {
         text.append(bytes);
         return true;
@@ -27,7 +27,7 @@ public:
 /// Text of one output: lines end with CR LF. Bytes are collected and handed to the sink in blocks; after
 /// the first refusal nothing more is handed on, and `failed` says so.
 class ExportText {
-public:
+  public:
     explicit ExportText(ExportSink& sink) : sink_(sink) {}
     ExportText(const ExportText&) = delete;
     ExportText& operator=(const ExportText&) = delete;
@@ -43,7 +43,7 @@ public:
     [[nodiscard]] bool finish();
     bool failed() const { return failed_; }
 
-private:
+  private:
     void hand_over();
 
     ExportSink& sink_;

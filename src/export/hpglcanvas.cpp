@@ -18,8 +18,8 @@ void HpglCanvas::prologue() {
         out_.put("INIP0,0,10000,10000");
     } else {
         // The scaling point carries the centring offsets; the user scale maps 0..10000 isotropically.
-        out_.put("INIP" + plotnum(setup_.scaling.xshift * 7 / 9) + "," + plotnum(setup_.scaling.yshift * 7 / 9) +
-                 "SC0,10000,0,10000,1");
+        out_.put("INIP" + plotnum(setup_.scaling.xshift * 7 / 9) + "," +
+                 plotnum(setup_.scaling.yshift * 7 / 9) + "SC0,10000,0,10000,1");
     }
     out_.line("SP1WU0PW0");
 }
@@ -47,8 +47,8 @@ void HpglCanvas::box(CellPoint topleft, CellPoint bottomright) {
 void HpglCanvas::poly(CellPoint p1, CellPoint p2, CellPoint p3, CellPoint p4) {
     if (setup_.format == ExportFormat::Hpgl) {
         // Plain HP-GL has no polygon fill: the four edges as pen moves.
-        out_.line("PU" + at(p1) + "PD" + at(p2) + "PU" + at(p2) + "PD" + at(p3) + "PU" + at(p3) + "PD" + at(p4) +
-                  "PU" + at(p4) + "PD" + at(p1));
+        out_.line("PU" + at(p1) + "PD" + at(p2) + "PU" + at(p2) + "PD" + at(p3) + "PU" + at(p3) + "PD" +
+                  at(p4) + "PU" + at(p4) + "PD" + at(p1));
         return;
     }
     // Polygon mode; the output line stays open.

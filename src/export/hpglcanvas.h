@@ -10,8 +10,9 @@
 namespace quorla {
 
 class HpglCanvas final : public Canvas {
-public:
-    HpglCanvas(ExportText& out, const DrawingSetup& setup) : out_(out), setup_(setup), map_(setup.mapping()) {}
+  public:
+    HpglCanvas(ExportText& out, const DrawingSetup& setup)
+        : out_(out), setup_(setup), map_(setup.mapping()) {}
 
     void prologue() override;
     void epilogue() override;
@@ -23,7 +24,7 @@ public:
     void disc(CellPoint centre, double r) override;
     void text(CellPoint at, double w, double h, std::string_view s) override;
 
-private:
+  private:
     /// The mapped point as X "," Y.
     std::string at(CellPoint p) const;
     /// "PU" and the mapped point: the pen goes there without drawing.

@@ -40,14 +40,14 @@ void write_ina_net(const Net& net, std::string_view filename, ExportText& out) {
 }
 
 void write_ina_times(const Net& net, ExportText& out) {
-    for (Index i = 1; i <= net.ntra(); ++i) out.line(std::to_string(i) + ":  " + x(net.tra[i].parameter1) + ";");
+    for (Index i = 1; i <= net.ntra(); ++i)
+        out.line(std::to_string(i) + ":  " + x(net.tra[i].parameter1) + ";");
     out.line("@");
 }
 
 std::string ina_time_file_name(std::string_view net_file) {
-    const std::size_t name_start = net_file.find_last_of("/\\") == std::string_view::npos
-                                       ? 0
-                                       : net_file.find_last_of("/\\") + 1;
+    const std::size_t name_start =
+        net_file.find_last_of("/\\") == std::string_view::npos ? 0 : net_file.find_last_of("/\\") + 1;
     const std::size_t dot = net_file.find('.', name_start);
     if (dot == std::string_view::npos) return std::string(net_file) + ".tmd";
     return std::string(net_file.substr(0, dot + 1)) + "tmd";

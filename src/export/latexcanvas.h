@@ -10,8 +10,9 @@
 namespace quorla {
 
 class LatexCanvas final : public Canvas {
-public:
-    LatexCanvas(ExportText& out, const DrawingSetup& setup) : out_(out), setup_(setup), map_(setup.mapping()) {}
+  public:
+    LatexCanvas(ExportText& out, const DrawingSetup& setup)
+        : out_(out), setup_(setup), map_(setup.mapping()) {}
 
     void prologue() override;
     void epilogue() override;
@@ -23,7 +24,7 @@ public:
     void disc(CellPoint centre, double r) override;
     void text(CellPoint at, double w, double h, std::string_view s) override;
 
-private:
+  private:
     /// The mapped point as "(" X "," Y ")".
     std::string at(CellPoint p) const;
 

@@ -103,8 +103,7 @@ void NetDrawing::comment(Index i) {
         canvas_.text({t.x - 0.45, t.y - 0.45 + n * 0.2 * factor}, 0.09 * factor, 0.18 * factor, line);
         rest = cr == std::string_view::npos ? std::string_view() : rest.substr(cr + 1);
     } while (rest.find('\r') != std::string_view::npos);
-    if (t.frametyp > 0)
-        canvas_.frame({t.x - 0.5, t.y - 0.5}, {t.x + t.framex - 0.5, t.y + t.framey - 0.5});
+    if (t.frametyp > 0) canvas_.frame({t.x - 0.5, t.y - 0.5}, {t.x + t.framex - 0.5, t.y + t.framey - 0.5});
 }
 
 }  // namespace quorla

@@ -16,7 +16,7 @@ BoundingBox drawing_box(const Net& net);
 /// Draws the net's elements on a canvas. The drawing takes every element that has a position, whatever
 /// its number; an arc with an unplaced end or with both ends on one cell is left out.
 class NetDrawing {
-public:
+  public:
     NetDrawing(const Net& net, Canvas& canvas, bool arcwc) : net_(net), canvas_(canvas), arcwc_(arcwc) {}
 
     /// Place i: circle, name and one token disc when it holds tokens.
@@ -28,7 +28,7 @@ public:
     /// Comment text i: each line ended by character 13, then its frame.
     void comment(Index i);
 
-private:
+  private:
     void arc_list(Index first);
     void weight_label(const quorla::kan& a);
 

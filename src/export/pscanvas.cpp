@@ -28,7 +28,9 @@ std::string trunc_text(double v) { return std::to_string(static_cast<std::int64_
 
 }  // namespace
 
-std::string PostScriptCanvas::at(CellPoint p) const { return fixed2(map_.x(p.x)) + " " + fixed2(map_.y(p.y)); }
+std::string PostScriptCanvas::at(CellPoint p) const {
+    return fixed2(map_.x(p.x)) + " " + fixed2(map_.y(p.y));
+}
 
 void PostScriptCanvas::prologue() {
     const bool eps = setup_.format == ExportFormat::Eps;
@@ -58,7 +60,9 @@ void PostScriptCanvas::frame(CellPoint tl, CellPoint br) { path4(tl, {br.x, tl.y
 
 void PostScriptCanvas::box(CellPoint tl, CellPoint br) { path4(tl, {br.x, tl.y}, br, {tl.x, br.y}, "m"); }
 
-void PostScriptCanvas::poly(CellPoint p1, CellPoint p2, CellPoint p3, CellPoint p4) { path4(p1, p2, p3, p4, "m"); }
+void PostScriptCanvas::poly(CellPoint p1, CellPoint p2, CellPoint p3, CellPoint p4) {
+    path4(p1, p2, p3, p4, "m");
+}
 
 void PostScriptCanvas::arc(CellPoint centre, double r, std::string_view end) {
     out_.line(at(centre) + " " + fixed2(map_.length(r)) + " 0 360 " + std::string(end));

@@ -10,7 +10,7 @@
 namespace quorla {
 
 class PostScriptCanvas final : public Canvas {
-public:
+  public:
     PostScriptCanvas(ExportText& out, const DrawingSetup& setup)
         : out_(out), setup_(setup), map_(setup.mapping()) {}
 
@@ -24,7 +24,7 @@ public:
     void disc(CellPoint centre, double r) override;
     void text(CellPoint at, double w, double h, std::string_view s) override;
 
-private:
+  private:
     /// The mapped point, X " " Y.
     std::string at(CellPoint p) const;
     /// A closed path through four corners, ended by the procedure `end` ("r" outline, "m" filled).

@@ -17,11 +17,11 @@ enum class ArcDirection : unsigned char {
 
 /// The points of one arc.
 struct ArcPoints {
-    CellPoint tip;     ///< where the line meets the target element
-    CellPoint tail;    ///< where the line meets the source element
-    CellPoint base;    ///< on the line, one head length back from the tip
-    CellPoint corner1; ///< head corner on one side of the base point
-    CellPoint corner2; ///< head corner on the other side
+    CellPoint tip;      ///< where the line meets the target element
+    CellPoint tail;     ///< where the line meets the source element
+    CellPoint base;     ///< on the line, one head length back from the tip
+    CellPoint corner1;  ///< head corner on one side of the base point
+    CellPoint corner2;  ///< head corner on the other side
 };
 
 /// The arc between a transition and a place standing at different positions: the line is cut at the

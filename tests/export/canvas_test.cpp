@@ -26,11 +26,15 @@ DrawingSetup setup_500(ExportFormat format) {
 
 std::unique_ptr<Canvas> canvas_for(ExportText& out, const DrawingSetup& setup) {
     switch (setup.format) {
-        case ExportFormat::Dxf: return std::make_unique<DxfCanvas>(out, setup);
-        case ExportFormat::Latex: return std::make_unique<LatexCanvas>(out, setup);
+        case ExportFormat::Dxf:
+            return std::make_unique<DxfCanvas>(out, setup);
+        case ExportFormat::Latex:
+            return std::make_unique<LatexCanvas>(out, setup);
         case ExportFormat::PostScript:
-        case ExportFormat::Eps: return std::make_unique<PostScriptCanvas>(out, setup);
-        default: return std::make_unique<HpglCanvas>(out, setup);
+        case ExportFormat::Eps:
+            return std::make_unique<PostScriptCanvas>(out, setup);
+        default:
+            return std::make_unique<HpglCanvas>(out, setup);
     }
 }
 
@@ -86,14 +90,14 @@ TEST(Canvas, RectanglesOutlinedAndFilled) {
     EXPECT_EQ(draw(setup_500(ExportFormat::Latex), frame), put);
     EXPECT_EQ(draw(setup_500(ExportFormat::Latex), box), put);  // LaTeX gets no fill
     EXPECT_EQ(draw(setup_500(ExportFormat::Dxf), frame),
-              dxf_lines({"0", "POLYLINE", "8", "0", "66", "1", "70", "1",                //
-                         "0", "VERTEX", "8", "0", "10", "1", "20", "18",                 //
-                         "0", "VERTEX", "8", "0", "10", "3", "20", "18",                 //
-                         "0", "VERTEX", "8", "0", "10", "3", "20", "14",                 //
-                         "0", "VERTEX", "8", "0", "10", "1", "20", "14", "0", "SEQEND"}));
+              dxf_lines({"0", "POLYLINE", "8", "0", "66", "1", "70", "1",   //
+                         "0", "VERTEX",   "8", "0", "10", "1", "20", "18",  //
+                         "0", "VERTEX",   "8", "0", "10", "3", "20", "18",  //
+                         "0", "VERTEX",   "8", "0", "10", "3", "20", "14",  //
+                         "0", "VERTEX",   "8", "0", "10", "1", "20", "14", "0", "SEQEND"}));
     EXPECT_EQ(draw(setup_500(ExportFormat::Dxf), box),
-              dxf_lines({"0", "SOLID", "8", "0", "10", "1", "20", "18", "11", "3", "21", "18", "12", "1", "22",
-                         "14", "13", "3", "23", "14"}));
+              dxf_lines({"0",  "SOLID", "8",  "0", "10", "1",  "20", "18", "11", "3",
+                         "21", "18",    "12", "1", "22", "14", "13", "3",  "23", "14"}));
 }
 
 TEST(Canvas, QuadrilateralIsEdgesInHpglAPolygonInHpgl2AndAFilledPath) {
@@ -115,20 +119,24 @@ TEST(Canvas, QuadrilateralIsEdgesInHpglAPolygonInHpgl2AndAFilledPath) {
               "\\bezier{50}(1000.00,9000.00)(500.00,9000.00)(500.00,9000.00)\r\n"
               "\\bezier{50}(500.00,9000.00)(500.00,9500.00)(500.00,9500.00)\r\n");
     EXPECT_EQ(draw(setup_500(ExportFormat::Dxf), poly),
-              dxf_lines({"0", "SOLID", "8", "0", "10", "1", "20", "19", "11", "2", "21", "19", "12", "2", "22",
-                         "18", "13", "1", "23", "18"}));
+              dxf_lines({"0",  "SOLID", "8",  "0", "10", "1",  "20", "19", "11", "2",
+                         "21", "19",    "12", "2", "22", "18", "13", "1",  "23", "18"}));
 }
 
 TEST(Canvas, TextInEveryFamily) {
     const auto text = [](Canvas& c) { c.text({1.55, 2.45}, 0.09, 0.18, "P1"); };
     EXPECT_EQ(draw(setup_500(ExportFormat::Hpgl), text), "PUPA775,8775SR0.45,0.9DT@;LBP1@\r\n");
-    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript), text), "/Helvetica f 135 s 775.00 8775.00 b (P1) t\r\n");
+    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript), text),
+              "/Helvetica f 135 s 775.00 8775.00 b (P1) t\r\n");
     EXPECT_EQ(draw(setup_500(ExportFormat::Latex), text),
               "\\font \\f = cmtt10 scaled 270\r\n\\put(775.00,8775.00){\\makebox(0,0)[lb]{\\f P1}}\r\n");
     EXPECT_EQ(draw(setup_500(ExportFormat::Dxf), text),
               dxf_lines({"0", "TEXT", "8", "0", "10", "1.55", "20", "17.55", "40", "0.18", "1", "P1"}));
     // An empty text is still a complete command.
-    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript), [](Canvas& c) { c.text({1, 1}, 1, 1, ""); }),
+    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript),
+                   [](Canvas& c) {
+                       c.text({1, 1}, 1, 1, "");
+                   }),
               "/Helvetica f 750 s 500.00 9500.00 b () t\r\n");
 }
 
@@ -148,7 +156,10 @@ TEST(Canvas, FontSizesStayWithinWhatTheReadersAccept) {
     EXPECT_EQ(latex_font_scale(0.2), 1);
     EXPECT_EQ(latex_font_scale(20000), 32768);
     // A text of height 0 (a comment of size 0) still gets a font of size 1.
-    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript), [](Canvas& c) { c.text({1, 1}, 0, 0, "x"); }),
+    EXPECT_EQ(draw(setup_500(ExportFormat::PostScript),
+                   [](Canvas& c) {
+                       c.text({1, 1}, 0, 0, "x");
+                   }),
               "/Helvetica f 1 s 500.00 9500.00 b (x) t\r\n");
 }
 

@@ -16,7 +16,7 @@ using quorla::testing::NetFixture;
 
 /// Each primitive as one line of text, numbers to 4 decimals.
 class RecordingCanvas final : public Canvas {
-public:
+  public:
     void prologue() override {}
     void epilogue() override {}
     void line(CellPoint a, CellPoint b) override { add("line", {a.x, a.y, b.x, b.y}); }
@@ -33,7 +33,7 @@ public:
 
     std::vector<std::string> calls;
 
-private:
+  private:
     void add(const char* what, std::initializer_list<double> v, std::string_view s = {}) {
         std::string call = what;
         for (double d : v) {
@@ -157,8 +157,9 @@ TEST(NetDrawing, CommentLinesEndedByCrThenTheFrame) {
     NetDrawing d(f.net, c, false);
     d.comment(1);
     d.comment(2);
-    EXPECT_EQ(c.calls, (Calls{"text 2.5500 3.9500 0.1800 0.3600 [Start]", "text 2.5500 4.3500 0.1800 0.3600 [here]",
-                              "frame 2.5000 3.5000 6.5000 5.5000", "text 2.5500 3.7500 0.0900 0.1800 []"}));
+    EXPECT_EQ(c.calls,
+              (Calls{"text 2.5500 3.9500 0.1800 0.3600 [Start]", "text 2.5500 4.3500 0.1800 0.3600 [here]",
+                     "frame 2.5000 3.5000 6.5000 5.5000", "text 2.5500 3.7500 0.0900 0.1800 []"}));
 }
 
 TEST(NetDrawing, BoxTakesPlacedElementsWhateverTheirNumber) {

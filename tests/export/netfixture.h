@@ -8,7 +8,7 @@
 namespace quorla::testing {
 
 class NetFixture {
-public:
+  public:
     Index place(const std::string& name, int x, int y, int marking = 0, int capacity = 1) {
         quorla::pla p;
         p.name = name;

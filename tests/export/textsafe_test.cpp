@@ -24,7 +24,9 @@ TEST(TextSafe, EachFormatKeepsPlainTextAndDisarmsItsOwnCommands) {
          "$%&~^ {}"},
         {"50%%d", "50%%d", "50{\\char37}{\\char37}d", "50%%%%%%d"},
         {"@x", "@x", "@x", "@x"},
-        {std::string("a\rb\nc\x1b\x7f" "d\t"), "abcd", "abcd", "abcd"},
+        {std::string("a\rb\nc\x1b\x7f"
+                     "d\t"),
+         "abcd", "abcd", "abcd"},
         {"\xe4\xf6", "\xe4\xf6", "\xe4\xf6", "\xe4\xf6"},
     };
     for (const Case& c : cases) {
