@@ -35,7 +35,8 @@ inline Net awkward_net() {
     f.arc(2, 1, 19, 1);
     f.arc(2, 2, 2, 1);
     f.arc(1, 2, 19, 1);
-    f.text("\\input x %no\r$a_b^2$ {c} & @ #\r(d) \\(e)\r", 1, 7, 30, 2, 5, 2);
+    // "@ZZ": were the label to end at the "@", a plotter would read "ZZ" as a command.
+    f.text("\\input x %no\r$a_b^2$ {c} & @ZZ #\r(d) \\(e)\r", 1, 7, 30, 2, 5, 2);
     return f.net;
 }
 
