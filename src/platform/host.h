@@ -33,7 +33,7 @@ struct CivilTime {
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
     /// Shows the screen as it is now.
     virtual void present(const Screen& screen) = 0;

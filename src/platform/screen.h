@@ -54,12 +54,12 @@ struct Rgb {
 struct TextSettings {
     Font font = Font::Default;
     TextDirection direction = TextDirection::Horizontal;
-    int size = 1;                            // magnification of the bitmap font
+    int size = 1;                                      // magnification of the bitmap font
     int mult_x = 1, div_x = 1, mult_y = 1, div_y = 1;  // user scale of the stroked font
 };
 
 class Screen {
-public:
+  public:
     static constexpr int width = 640;
     static constexpr int height = 480;
     static constexpr int max_x = width - 1;  // GetMaxX
@@ -127,13 +127,13 @@ public:
     /// Rises with every change of pixels or colours, so a display can skip unchanged frames.
     std::uint64_t generation() const { return generation_; }
 
-private:
-    void plot(int x, int y);                // one pixel in viewport coordinates, colour and write mode
+  private:
+    void plot(int x, int y);  // one pixel in viewport coordinates, colour and write mode
     void plot_abs(int x, int y, std::uint8_t c, WriteMode mode);
     void thin_line(int x1, int y1, int x2, int y2, bool patterned);
     void hspan(int y, int x1, int x2, bool use_fill);  // viewport coordinates
     bool fill_bit(int x, int y) const;
-    bool visible(int ax, int ay) const;     // absolute coordinates inside screen and clip
+    bool visible(int ax, int ay) const;  // absolute coordinates inside screen and clip
 
     std::vector<std::uint8_t> pixels_;
     Viewport viewport_;

@@ -60,8 +60,10 @@ std::optional<InputEvent> next_change(Toolkit& tk) {
 void apply_button(Toolkit& tk, const InputEvent& e) {
     const int bit = e.button == 2 ? 2 : 1;
     const int before = tk.input.buttons;
-    if (e.kind == InputEvent::Kind::MouseDown) tk.input.buttons |= bit;
-    else tk.input.buttons &= ~bit;
+    if (e.kind == InputEvent::Kind::MouseDown)
+        tk.input.buttons |= bit;
+    else
+        tk.input.buttons &= ~bit;
     if (before == 0 && tk.input.buttons != 0) tk.input.held_since_ms = tk.host.now_ms();
 }
 
@@ -94,8 +96,10 @@ void serve_close(Toolkit& tk) {
     if (!tk.input.close_requested || !tk.input.recur) return;
     tk.input.close_requested = false;
     tk.input.recur = false;
-    if (tk.on_close) tk.on_close();
-    else bye(tk);
+    if (tk.on_close)
+        tk.on_close();
+    else
+        bye(tk);
     tk.input.recur = true;
 }
 
@@ -103,7 +107,8 @@ void serve_close(Toolkit& tk) {
 bool serve_hotkey(Toolkit& tk, bool result) {
     if (!tk.input.recur) return result;
     const int k = tk.input.key;
-    if (k != Key::CtrlP && k != Key::AltP && k != Key::AltC && k != Key::CtrlS && k != Key::CtrlQ) return result;
+    if (k != Key::CtrlP && k != Key::AltP && k != Key::AltC && k != Key::CtrlS && k != Key::CtrlQ)
+        return result;
     tk.input.recur = false;
     if (k == Key::CtrlS) {
         tk.input.idlestart = 0;
@@ -135,8 +140,8 @@ bool mouse_action(Toolkit& tk) {
     bool result = false;
     const std::optional<InputEvent> change = next_change(tk);
     if (change && change->kind == InputEvent::Kind::KeyUp) in.key = Key::Released;
-    const bool button_change = change && (change->kind == InputEvent::Kind::MouseDown ||
-                                          change->kind == InputEvent::Kind::MouseUp);
+    const bool button_change =
+        change && (change->kind == InputEvent::Kind::MouseDown || change->kind == InputEvent::Kind::MouseUp);
     if (button_change) apply_button(tk, *change);
     if (in.buttons != 0 && !button_change) {
         result = true;

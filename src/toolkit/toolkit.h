@@ -27,13 +27,13 @@ struct InputState {
     std::int64_t idlestart = 0;                    // ticks when the idle period began; 0 = not started
     bool recur = true;                             // false while a global hot key is served
     bool sleepenable = true;                       // the screen saver may start by itself
-    int buttons = 0;                               // button mask after the events taken so far (1 left, 2 right)
-    int pointer_x = 0, pointer_y = 0;              // pointer position after the events taken so far
-    int cursor_level = -1;                         // pointer visibility counter; visible at 0
-    std::int64_t held_since_ms = -1;               // when the buttons became held, for the repeat pace
-    std::int64_t last_held_ms = -1;                // the last held poll delivered
-    std::deque<InputEvent> pending;                // events taken from the host but not yet handled
-    bool close_requested = false;                  // the window's close button was pressed
+    int buttons = 0;                   // button mask after the events taken so far (1 left, 2 right)
+    int pointer_x = 0, pointer_y = 0;  // pointer position after the events taken so far
+    int cursor_level = -1;             // pointer visibility counter; visible at 0
+    std::int64_t held_since_ms = -1;   // when the buttons became held, for the repeat pace
+    std::int64_t last_held_ms = -1;    // the last held poll delivered
+    std::deque<InputEvent> pending;    // events taken from the host but not yet handled
+    bool close_requested = false;      // the window's close button was pressed
 };
 
 /// Event codes in `key` that are not characters.
@@ -115,8 +115,8 @@ struct Toolkit {
     InputState input;
     ColourScheme colours;
     ExitOptions exit_options;
-    std::int64_t start_ms = 0;     // host clock at start
-    std::int64_t start_ticks = 0;  // ticks since midnight at start
+    std::int64_t start_ms = 0;               // host clock at start
+    std::int64_t start_ticks = 0;            // ticks since midnight at start
     std::uint64_t shown_generation = ~0ull;  // the screen generation last presented
     std::int64_t last_present_ms = 0;
     std::vector<std::string> work_files;  // files this run created and erases at its end

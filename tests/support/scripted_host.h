@@ -21,7 +21,7 @@ struct ScriptRanOut : std::runtime_error {
 };
 
 class ScriptedHost : public Host {
-public:
+  public:
     /// Each step falls due `pace_ms` after the previous one unless it says otherwise; the default
     /// is slower than a double click.
     explicit ScriptedHost(std::int64_t pace_ms = 500) : pace_ms_(pace_ms) {}
@@ -30,15 +30,15 @@ public:
     ScriptedHost& move(int x, int y);
     ScriptedHost& press(int x, int y, int button = 1);
     ScriptedHost& release(int x, int y, int button = 1);
-    ScriptedHost& click(int x, int y, int button = 1);         // press and release at once
+    ScriptedHost& click(int x, int y, int button = 1);  // press and release at once
     ScriptedHost& double_click(int x, int y);
-    ScriptedHost& drag(int x1, int y1, int x2, int y2);        // press, moves, release
-    ScriptedHost& type(const std::string& text);               // characters (one step each)
-    ScriptedHost& key(int code);                               // a key code as in `key`: >0 char, <0 -scan
+    ScriptedHost& drag(int x1, int y1, int x2, int y2);  // press, moves, release
+    ScriptedHost& type(const std::string& text);         // characters (one step each)
+    ScriptedHost& key(int code);                         // a key code as in `key`: >0 char, <0 -scan
     ScriptedHost& close_window();
-    ScriptedHost& wait(std::int64_t ms);                       // the user does nothing for ms
-    ScriptedHost& then(std::function<void()> check);           // runs check when the step falls due
-    ScriptedHost& after(std::int64_t ms);                      // the next step falls due ms after the last
+    ScriptedHost& wait(std::int64_t ms);              // the user does nothing for ms
+    ScriptedHost& then(std::function<void()> check);  // runs check when the step falls due
+    ScriptedHost& after(std::int64_t ms);             // the next step falls due ms after the last
 
     /// True when every step was supplied.
     bool finished() const { return steps_.empty(); }
@@ -62,7 +62,7 @@ public:
     /// Virtual start time of day (for the tick counter and the clock texts).
     CivilTime start_time{2026, 3, 5, 4, 10, 0, 0, 0};
 
-private:
+  private:
     struct Step {
         std::int64_t delay_ms = 0;
         std::vector<InputEvent> events;
