@@ -102,6 +102,14 @@ struct DialogState {
     bool cursorshown = true;           // the input cursor's blink phase
 };
 
+/// The menu bar's position.
+struct MenuState {
+    int pmen = 1;          // the highlighted title
+    int oldpme = 1;        // the title highlighted on the previous pass; a submenu's own title
+    std::string pmenname;  // the title last chosen, prefix of the submenu help topics
+    int xmen = -40;        // pixel offset of the titles
+};
+
 /// The print device and port of the settings.
 struct PrinterSettings {
     int printertype = 4;  // 1 Epson FX, 2 NEC P6, 3..5 PCL, 6 HPGL, 7 HPGL2, 8 PostScript, 9 resident
@@ -127,6 +135,8 @@ struct Toolkit {
     WindowStack windows;      // the open windows, slot 0 the whole screen
     DialogState dialog;       // act, first and the controls' memories
     PrinterSettings printer;  // the print device
+    MenuState menu;           // the menu bar
+    int progwin = 0;          // the progress strip's window, 0 while none is open
     int pcx_mode = 1;         // the photo dialog's mode: 0 black and white, 1 colour
     std::string photo_dir;    // where the photo dialog writes: the model directory
     std::string basedir;      // the program's directory, with the help files

@@ -18,10 +18,19 @@ struct Window {
     bool clip = false;   // its viewport clips the drawing
 };
 
+inline Window screen_window() {
+    Window w;
+    w.dx = Screen::max_x;
+    w.dy = Screen::max_y;
+    w.save_w = Screen::width;
+    w.save_h = Screen::height;
+    return w;
+}
+
 /// Slots are handles that stay valid while their window is open; the order is kept apart from them,
 /// so closing a window below the top leaves no hole and the stack never runs out of slots.
 struct WindowStack {
-    std::vector<Window> win{Window{0, 0, Screen::max_x, Screen::max_y}};  // win[0]: the whole screen
+    std::vector<Window> win{screen_window()};  // win[0]: the whole screen
     std::vector<int> order{0};  // open slots from the bottom to the top
     int pwin = 0;               // the current window
     int oldpwin = 0;            // the window current before the last activewindow
