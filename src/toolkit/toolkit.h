@@ -142,6 +142,8 @@ struct Toolkit {
     std::string basedir;      // the program's directory, with the help files
     std::string helpfile = "English.hlp";  // the help file of the chosen language
     std::string search_text;  // the text editor's last search
+    std::string help_loaded;  // the help file whose text help_text holds
+    std::vector<std::string> help_text;  // the help text, loaded once a run, with its unsaved edits
 };
 
 }  // namespace quorla
