@@ -3,66 +3,51 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 
 namespace quorla {
 namespace {
 
-constexpr std::array<std::string_view, 5> names{"LPT1", "LPT2", "LPT3", "COM1", "COM2"};
-constexpr std::array<const char*, 5> devices{"/dev/lp0", "/dev/lp1", "/dev/lp2", "/dev/ttyS0", "/dev/ttyS1"};
-
-int index_of(int port) { return port >= 1 && port <= 5 ? port - 1 : 0; }
-
-/// The environment's choice of device or file for the port, when it names one.
-const char* configured(int port) {
-    const std::string var = "QUORLA_" + std::string(names[static_cast<std::size_t>(index_of(port))]);
-    const char* v = std::getenv(var.c_str());
-    return v && *v ? v : nullptr;
-}
-
-/// Opens the port without blocking; a configured file is created when missing, a device never is.
-int open_port(int port) {
-    if (const char* f = configured(port)) return ::open(f, O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
-    return ::open(devices[static_cast<std::size_t>(index_of(port))], O_WRONLY | O_APPEND | O_NONBLOCK | O_CLOEXEC);
+int open_port(Port port, bool nonblocking) {
+    const std::string device = port_device(port);
+    int flags = O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY;
+    if (nonblocking) flags |= O_NONBLOCK;
+    // A file named by the environment is created; a device is never created.
+    if (device.rfind("/dev/", 0) != 0) flags |= O_CREAT;
+    return ::open(device.c_str(), flags, 0644);
 }
 
 }  // namespace
 
-std::string_view port_name(int port) { return names[static_cast<std::size_t>(index_of(port))]; }
-
-std::string port_device(int port) {
-    if (const char* f = configured(port)) return f;
-    return devices[static_cast<std::size_t>(index_of(port))];
+std::string port_device(Port port) {
+    static constexpr const char* names[] = {"QUORLA_LPT1", "QUORLA_LPT2", "QUORLA_LPT3", "QUORLA_COM1",
+                                            "QUORLA_COM2"};
+    static constexpr const char* devices[] = {"/dev/lp0", "/dev/lp1", "/dev/lp2", "/dev/ttyS0", "/dev/ttyS1"};
+    const int i = static_cast<int>(port) - 1;
+    if (i < 0 || i > 4) return devices[0];
+    if (const char* named = std::getenv(names[i]); named && *named) return named;
+    return devices[i];
 }
 
-bool port_ready(int port) {
-    const int fd = open_port(port);
+bool port_ready(Port port) {
+    const int fd = open_port(port, true);
     if (fd < 0) return false;
     ::close(fd);
     return true;
 }
 
-bool port_write(int port, std::string_view bytes) {
-    const int fd = open_port(port);
+bool port_write(Port port, std::string_view bytes) {
+    const int fd = open_port(port, false);
     if (fd < 0) return false;
-    // The job is written whole: the port may take it in pieces, and a busy device asks to wait.
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    std::size_t done = 0;
     bool ok = true;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        done += static_cast<std::size_t>(n);
+        ok = n > 0;
+        if (ok) bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (::close(fd) != 0) ok = false;
-    return ok;
+    return (::close(fd) == 0) && ok;
 }
 
 }  // namespace quorla

@@ -1,5 +1,4 @@
-// Printer ports: LPT1 to LPT3 and COM1, COM2 as devices of this machine, or as files named in the
-// environment (QUORLA_LPT1 and so on), to which print jobs are appended.
+// Printer ports: LPT1 to LPT3 and COM1, COM2 as devices or files.
 #pragma once
 
 #include <string>
@@ -7,13 +6,17 @@
 
 namespace quorla {
 
-/// Port names by number 1..5.
-std::string_view port_name(int port);
-/// The device or file a port writes to.
-std::string port_device(int port);
-/// True when the port can be opened for writing now; never blocks.
-[[nodiscard]] bool port_ready(int port);
-/// Writes one whole print job to the port; false when it cannot be opened or written.
-[[nodiscard]] bool port_write(int port, std::string_view bytes);
+/// Ports keep their numbers: 1 to 3 LPT1 to LPT3, 4 and 5 COM1 and COM2.
+enum class Port : int { Lpt1 = 1, Lpt2 = 2, Lpt3 = 3, Com1 = 4, Com2 = 5 };
+
+/// The device or file behind a port: QUORLA_LPT1 (and so on) when set, else /dev/lp0 to /dev/lp2 and
+/// /dev/ttyS0, /dev/ttyS1.
+std::string port_device(Port port);
+
+/// A port is ready when it can be opened for writing; asking never blocks.
+bool port_ready(Port port);
+
+/// Appends a job to the port; false when it cannot be written whole.
+[[nodiscard]] bool port_write(Port port, std::string_view bytes);
 
 }  // namespace quorla

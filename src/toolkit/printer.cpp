@@ -31,14 +31,21 @@ bool key_waiting(Toolkit& tk) {
 
 }  // namespace
 
-bool printerready(Toolkit& tk) { return port_ready(tk.printer.printerport); }
+namespace {
+Port port_of(const Toolkit& tk) {
+    const int p = tk.printer.printerport;
+    return static_cast<Port>(p >= 1 && p <= 5 ? p : 1);
+}
+}  // namespace
+
+bool printerready(Toolkit& tk) { return port_ready(port_of(tk)); }
 
 void printererror(Toolkit& tk) { message(tk, "Printer not ready"); }
 
 void printertypeerror(Toolkit& tk) { message(tk, "Wrong Printertype"); }
 
 bool print_job(Toolkit& tk, std::string_view bytes) {
-    if (port_write(tk.printer.printerport, bytes)) return true;
+    if (port_write(port_of(tk), bytes)) return true;
     printererror(tk);
     return false;
 }

@@ -1,0 +1,404 @@
+#include "platform/sdl/sdl_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <deque>
+#include <vector>
+
+#include "platform/cp437.h"
+
+namespace quorla {
+namespace {
+
+constexpr const char* window_title = "Quorla 1.35";
+
+/// PC scan codes of the letters, for Alt and a letter.
+int letter_scan_code(char c) {
+    static constexpr int codes[26] = {30, 48, 46, 32, 18, 33, 34, 35, 23, 36, 37, 38, 50,
+                                      49, 24, 25, 16, 19, 31, 20, 22, 47, 17, 45, 21, 44};
+    return codes[c - 'a'];
+}
+
+/// PC scan codes of keys that type no character; 0 for keys that type one.
+int extended_scan_code(SDL_Keycode key, Uint16 mod) {
+    const bool ctrl = (mod & KMOD_CTRL) != 0;
+    switch (key) {
+        case SDLK_F1:
+        case SDLK_F2:
+        case SDLK_F3:
+        case SDLK_F4:
+        case SDLK_F5:
+        case SDLK_F6:
+        case SDLK_F7:
+        case SDLK_F8:
+        case SDLK_F9:
+        case SDLK_F10:
+            return 59 + static_cast<int>(key - SDLK_F1);
+        case SDLK_F11:
+            return 133;
+        case SDLK_F12:
+            return 134;
+        case SDLK_HOME:
+            return ctrl ? 119 : 71;
+        case SDLK_UP:
+            return 72;
+        case SDLK_PAGEUP:
+            return ctrl ? 132 : 73;
+        case SDLK_LEFT:
+            return ctrl ? 115 : 75;
+        case SDLK_RIGHT:
+            return ctrl ? 116 : 77;
+        case SDLK_END:
+            return ctrl ? 117 : 79;
+        case SDLK_DOWN:
+            return 80;
+        case SDLK_PAGEDOWN:
+            return ctrl ? 118 : 81;
+        case SDLK_INSERT:
+            return 82;
+        case SDLK_DELETE:
+            return 83;
+        default:
+            return 0;
+    }
+}
+
+/// Keys that type a control character whatever the layout says.
+int control_character(SDL_Keycode key, Uint16 mod) {
+    switch (key) {
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            return 13;
+        case SDLK_ESCAPE:
+            return 27;
+        case SDLK_BACKSPACE:
+            return 8;
+        case SDLK_TAB:
+            return (mod & KMOD_SHIFT) ? 0 : 9;
+        default:
+            break;
+    }
+    if ((mod & KMOD_CTRL) && !(mod & (KMOD_ALT | KMOD_MODE)) && key >= SDLK_a && key <= SDLK_z)
+        return static_cast<int>(key - SDLK_a) + 1;
+    return 0;
+}
+
+/// The keypad types its digits, point, plus and minus whatever the state of Num Lock.
+int keypad_character(SDL_Scancode sc) {
+    if (sc >= SDL_SCANCODE_KP_1 && sc <= SDL_SCANCODE_KP_9) return '1' + (sc - SDL_SCANCODE_KP_1);
+    switch (sc) {
+        case SDL_SCANCODE_KP_0:
+            return '0';
+        case SDL_SCANCODE_KP_PLUS:
+            return '+';
+        case SDL_SCANCODE_KP_MINUS:
+            return '-';
+        case SDL_SCANCODE_KP_MULTIPLY:
+            return '*';
+        case SDL_SCANCODE_KP_DIVIDE:
+            return '/';
+        case SDL_SCANCODE_KP_PERIOD:
+            return '.';
+        default:
+            return 0;
+    }
+}
+
+/// A square wave for the speaker, written by the audio thread.
+struct Speaker {
+    std::atomic<int> hz{0};
+    double phase = 0;
+    int rate = 44100;
+};
+
+void speaker_callback(void* user, Uint8* stream, int len) {
+    auto* sp = static_cast<Speaker*>(user);
+    auto* out = reinterpret_cast<Sint16*>(stream);
+    const int n = len / 2;
+    const int hz = sp->hz.load();
+    for (int i = 0; i < n; ++i) {
+        if (hz <= 0) {
+            out[i] = 0;
+            continue;
+        }
+        sp->phase += static_cast<double>(hz) / sp->rate;
+        if (sp->phase >= 1) sp->phase -= 1;
+        out[i] = sp->phase < 0.5 ? 3000 : -3000;
+    }
+}
+
+class SdlHost : public Host {
+  public:
+    ~SdlHost() override {
+        if (audio_) SDL_CloseAudioDevice(audio_);
+        if (texture_) SDL_DestroyTexture(texture_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    bool open(std::string& cause);
+
+    void present(const Screen& screen) override {
+        screen.to_rgb(rgb_);
+        SDL_UpdateTexture(texture_, nullptr, rgb_.data(), Screen::width * 3);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
+    std::optional<InputEvent> next_event() override {
+        pump();
+        if (queue_.empty()) return std::nullopt;
+        InputEvent e = queue_.front();
+        queue_.pop_front();
+        return e;
+    }
+
+    void wait_until(std::int64_t deadline_ms) override {
+        pump();
+        if (!queue_.empty()) return;
+        const std::int64_t now = now_ms();
+        if (deadline_ms >= 0 && deadline_ms <= now) return;
+        const int timeout =
+            deadline_ms < 0 ? 1000 : static_cast<int>(std::min<std::int64_t>(deadline_ms - now, 1000));
+        SDL_Event ev;
+        if (SDL_WaitEventTimeout(&ev, timeout)) translate(ev);
+    }
+
+    std::int64_t now_ms() override {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                     start_)
+            .count();
+    }
+
+    CivilTime local_time() override {
+        const auto now = std::chrono::system_clock::now();
+        const std::time_t t = std::chrono::system_clock::to_time_t(now);
+        std::tm tm{};
+        localtime_r(&t, &tm);
+        CivilTime c;
+        c.year = tm.tm_year + 1900, c.month = tm.tm_mon + 1, c.day = tm.tm_mday, c.weekday = tm.tm_wday;
+        c.hour = tm.tm_hour, c.minute = tm.tm_min, c.second = tm.tm_sec;
+        c.millisecond = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000);
+        return c;
+    }
+
+    void warp_pointer(int x, int y) override {
+        // The renderer's logical size maps screen pixels to the window, whatever its scale.
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window_, &ww, &wh);
+        const int scale = std::max(1, std::min(ww / Screen::width, wh / Screen::height));
+        const int ox = (ww - Screen::width * scale) / 2, oy = (wh - Screen::height * scale) / 2;
+        SDL_WarpMouseInWindow(window_, ox + x * scale + scale / 2, oy + y * scale + scale / 2);
+        pointer_x_ = x, pointer_y_ = y;
+    }
+
+    void show_pointer(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
+
+    void tone(int hz) override {
+        if (audio_) speaker_.hz.store(hz);
+    }
+
+  private:
+    void pump() {
+        SDL_Event ev;
+        while (SDL_PollEvent(&ev)) translate(ev);
+    }
+
+    void push(InputEvent::Kind kind, int code = 0, int button = 0) {
+        InputEvent e;
+        e.kind = kind;
+        e.x = pointer_x_, e.y = pointer_y_;
+        e.code = code, e.button = button;
+        queue_.push_back(e);
+    }
+
+    void set_pointer(int x, int y) {
+        pointer_x_ = std::clamp(x, 0, Screen::max_x);
+        pointer_y_ = std::clamp(y, 0, Screen::max_y);
+    }
+
+    void open_speaker() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silence where there is no audio
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 512;
+        want.callback = speaker_callback;
+        want.userdata = &speaker_;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (!audio_) return;
+        speaker_.rate = have.freq;
+        SDL_PauseAudioDevice(audio_, 0);
+    }
+
+    void translate(const SDL_Event& ev);
+    void key_down(const SDL_KeyboardEvent& k);
+    void text_input(const char* utf8);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    Speaker speaker_;
+    std::vector<std::uint8_t> rgb_;
+    std::deque<InputEvent> queue_;
+    int pointer_x_ = 0, pointer_y_ = 0;
+    bool text_suppressed_ = false;  // the last key down already gave its code; drop its text
+    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
+};
+
+void SdlHost::translate(const SDL_Event& ev) {
+    switch (ev.type) {
+        case SDL_QUIT:
+            push(InputEvent::Kind::Close);
+            break;
+        case SDL_MOUSEMOTION:
+            set_pointer(ev.motion.x, ev.motion.y);
+            push(InputEvent::Kind::Motion);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT) break;
+            set_pointer(ev.button.x, ev.button.y);
+            push(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, 0,
+                 ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
+            break;
+        case SDL_KEYDOWN:
+            key_down(ev.key);
+            break;
+        case SDL_KEYUP:
+            push(InputEvent::Kind::KeyUp);
+            break;
+        case SDL_TEXTINPUT:
+            text_input(ev.text.text);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlHost::key_down(const SDL_KeyboardEvent& k) {
+    text_suppressed_ = false;
+    const SDL_Keycode key = k.keysym.sym;
+    const Uint16 mod = k.keysym.mod;
+    const bool alt = (mod & KMOD_LALT) != 0 && !(mod & KMOD_MODE);  // AltGr types characters
+    if (alt && key >= SDLK_a && key <= SDLK_z) {
+        push(InputEvent::Kind::ExtendedKey, letter_scan_code(static_cast<char>(key)));
+        text_suppressed_ = true;
+        return;
+    }
+    if (const int scan = extended_scan_code(key, mod); scan != 0) {
+        push(InputEvent::Kind::ExtendedKey, scan);
+        text_suppressed_ = true;
+        return;
+    }
+    if (const int c = keypad_character(k.keysym.scancode); c != 0) {
+        push(InputEvent::Kind::Character, c);
+        text_suppressed_ = true;
+        return;
+    }
+    if (key == SDLK_TAB && (mod & KMOD_SHIFT)) {
+        push(InputEvent::Kind::ExtendedKey, 15);
+        text_suppressed_ = true;
+        return;
+    }
+    if (const int c = control_character(key, mod); c != 0) {
+        push(InputEvent::Kind::Character, c);
+        text_suppressed_ = true;
+    }
+}
+
+void SdlHost::text_input(const char* utf8) {
+    if (text_suppressed_) {
+        text_suppressed_ = false;
+        return;
+    }
+    // Decode UTF-8 and hand each character over in code page 437.
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8);
+    while (*s) {
+        char32_t c = *s;
+        int extra = c < 0x80 ? 0 : c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
+        c &= extra == 0 ? 0x7F : extra == 1 ? 0x1F : extra == 2 ? 0x0F : 0x07;
+        ++s;
+        for (; extra > 0 && (*s & 0xC0) == 0x80; --extra, ++s) c = (c << 6) | (*s & 0x3F);
+        const std::uint8_t code = cp437_from_unicode(c);
+        if (code >= 1 && code <= 254) push(InputEvent::Kind::Character, code);
+    }
+}
+
+/// The largest whole scale that fits the display comfortably (with room for the desktop's frame).
+int window_scale(const SDL_Rect& usable, const SDL_Rect& full, bool& fill_display) {
+    fill_display = full.w <= Screen::width || full.h <= Screen::height;
+    if (fill_display) return 1;
+    const int by_width = (usable.w * 9 / 10) / Screen::width;
+    const int by_height = (usable.h * 9 / 10) / Screen::height;
+    return std::max(1, std::min(by_width, by_height));
+}
+
+bool SdlHost::open(std::string& cause) {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM end the program at once
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        cause = std::string("SDL: ") + SDL_GetError();
+        return false;
+    }
+    // SDL falls back to an invisible driver when there is no display; that is no display unless asked for.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) &&
+        !(asked && std::strcmp(asked, driver) == 0)) {
+        cause = std::string("no display: SDL chose its \"") + driver + "\" driver";
+        return false;
+    }
+    SDL_Rect usable{0, 0, 1280, 1024}, full{0, 0, 1280, 1024};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    SDL_GetDisplayBounds(0, &full);
+    bool fill_display = false;
+    const int scale = window_scale(usable, full, fill_display);
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | (fill_display ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(window_title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               Screen::width * scale, Screen::height * scale, flags);
+    if (!window_) {
+        cause = std::string("SDL window: ") + SDL_GetError();
+        return false;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        cause = std::string("SDL renderer: ") + SDL_GetError();
+        return false;
+    }
+    SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, Screen::width,
+                                 Screen::height);
+    if (!texture_) {
+        cause = std::string("SDL texture: ") + SDL_GetError();
+        return false;
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_StartTextInput();
+    open_speaker();
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<Host> open_sdl_host(std::string& cause) {
+    auto host = std::make_unique<SdlHost>();
+    if (!host->open(cause)) return nullptr;
+    return host;
+}
+
+}  // namespace quorla

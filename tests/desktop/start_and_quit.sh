@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Both programs start in a real window, end on Ctrl-Q with "Have a nice day !" and exit code 0, and leave
+# no stage file behind; without a display they fail the graphics stage with exit code 1.
+set -u
+build="$1"
+here="$(cd "$(dirname "$0")" && pwd)"
+. "$here/xvfb_session.sh"
+start_xvfb || exit 1
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for program in quorla quorla-real; do
+    work=$(mktemp -d)
+    ( cd "$work" && "$build/$program" x >"$work/out.txt" 2>&1 ) &
+    pid=$!
+    if id=$(wait_for_window); then
+        sleep 0.3
+        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus "$id" >/dev/null 2>&1
+        xdotool key --window "$id" ctrl+q
+    else
+        fail "$program: no window appeared"
+        kill "$pid"
+    fi
+    for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    if kill -0 "$pid" 2>/dev/null; then fail "$program: still running after Ctrl-Q"; kill -9 "$pid"; fi
+    wait "$pid"; code=$?
+    [ "$code" -eq 0 ] || fail "$program: exit code $code"
+    grep -q "Have a nice day !" "$work/out.txt" || fail "$program: no farewell: $(cat "$work/out.txt")"
+    [ ! -e "$work/quorla.err" ] || fail "$program: quorla.err left: $(cat "$work/quorla.err")"
+    rm -rf "$work"
+done
+
+# Without a display: the graphics stage fails, names its cause, and leaves its name in the stage file.
+work=$(mktemp -d)
+( cd "$work" && env -u DISPLAY -u WAYLAND_DISPLAY "$build/quorla" </dev/null >"$work/out.txt" 2>&1 ); code=$?
+[ "$code" -eq 1 ] || fail "no display: exit code $code"
+grep -q "You need VGA to run Quorla !" "$work/out.txt" || fail "no display: message missing: $(cat "$work/out.txt")"
+[ "$(tr -d '\r\n' < "$work/quorla.err" 2>/dev/null)" = "Graphic error" ] || fail "no display: stage file wrong"
+rm -rf "$work"
+
+if [ "$failures" -eq 0 ]; then echo "1 passed, 0 failed"; else echo "0 passed, 1 failed"; fi
+[ "$failures" -eq 0 ]

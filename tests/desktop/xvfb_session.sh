@@ -1,0 +1,33 @@
+# Starts a private X server for a desktop test and stops it on exit. Sourced by the desktop tests.
+# Sets DISPLAY; needs Xvfb and xdotool.
+start_xvfb() {
+    local n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X${n}-lock" ] && continue
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        XVFB_PID=$!
+        for _ in $(seq 50); do
+            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
+                export DISPLAY=":$n"
+                trap 'kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT
+                return 0
+            fi
+            kill -0 $XVFB_PID 2>/dev/null || break
+            sleep 0.1
+        done
+        kill $XVFB_PID 2>/dev/null
+    done
+    echo "no X server could be started" >&2
+    return 1
+}
+
+# Waits until a window titled "Quorla 1.35" is shown; prints its id.
+wait_for_window() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --name "Quorla 1.35" 2>/dev/null | head -1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}

@@ -1,0 +1,137 @@
+#include "toolkit/poll.h"
+
+#include <gtest/gtest.h>
+
+#include "support/scripted_host.h"
+#include "toolkit/exit.h"
+
+namespace quorla {
+namespace {
+
+using test::ScriptedHost;
+
+struct PollTest : ::testing::Test {
+    ScriptedHost host;
+    Toolkit tk{host};
+    void SetUp() override { start_clock(tk); }
+    /// The codes of the next n polls that report something.
+    std::vector<int> codes(int n) {
+        std::vector<int> out;
+        while (static_cast<int>(out.size()) < n)
+            if (pressed(tk)) out.push_back(tk.input.key);
+        return out;
+    }
+};
+
+TEST_F(PollTest, QuickClickArrivesAsPressThenReleaseWithTheirPositions) {
+    host.click(100, 50).click(300, 200, 2);
+    EXPECT_EQ(codes(4), (std::vector<int>{Key::LeftPress, Key::LeftRelease, Key::Escape, Key::RightRelease}));
+    EXPECT_EQ(tk.input.mx, 300);
+    EXPECT_EQ(tk.input.my, 200);
+    EXPECT_TRUE(host.finished());
+}
+
+TEST_F(PollTest, DoubleClicksWithinSevenTicks) {
+    host.double_click(10, 10);       // 100 ms apart: the second press is Enter
+    host.after(100).click(10, 10);   // a third quick press is a double click again
+    host.after(1000).click(10, 10);  // a slow one is not
+    host.after(100).press(10, 10, 2);
+    std::vector<int> presses;
+    for (int n = 0; n < 5;) {
+        if (!pressed(tk)) continue;
+        if (tk.input.key == Key::LeftRelease) continue;
+        presses.push_back(tk.input.key);
+        ++n;
+    }
+    EXPECT_EQ(presses,
+              (std::vector<int>{Key::LeftPress, Key::Enter, Key::Enter, Key::LeftPress, Key::RightDouble}));
+}
+
+TEST_F(PollTest, KeysAndReleases) {
+    host.type("a").key(Key::F1);
+    std::vector<int> all;
+    std::vector<bool> results;
+    for (int i = 0; i < 4; ++i) {
+        do {
+            results.push_back(pressed(tk));
+        } while (tk.input.key == Key::None);
+        all.push_back(tk.input.key);
+    }
+    EXPECT_EQ(all, (std::vector<int>{'a', Key::Released, Key::F1, Key::Released}));
+    // A release alone is no event for the dialog poll.
+    EXPECT_EQ(std::count(results.begin(), results.end(), true), 2);
+}
+
+TEST_F(PollTest, HeldButtonsRepeatAtAHumanPace) {
+    host.press(10, 10).after(1000).press(10, 10, 2).after(500).release(10, 10, 2).release(10, 10);
+    int held_left = 0, both = 0;
+    bool right_released = false;
+    while (!right_released) {
+        const bool result = pressed(tk);
+        if (tk.input.key == Key::LeftHeld) {
+            EXPECT_FALSE(result);
+            ++held_left;
+        }
+        if (tk.input.key == Key::BothHeld) {
+            EXPECT_TRUE(result);
+            ++both;
+        }
+        right_released = tk.input.key == Key::RightRelease;
+    }
+    // About one repeat a tick after a pause: a second held gives some, never thousands.
+    EXPECT_GT(held_left, 5);
+    EXPECT_LT(held_left, 30);
+    EXPECT_GT(both, 2);
+    EXPECT_LT(both, 15);
+    while (!host.finished()) pressed(tk);
+}
+
+TEST_F(PollTest, ScreenSaverSwallowsTheEventThatEndsIt) {
+    tk.screen.put_pixel(5, 5, 9);
+    host.key(Key::CtrlS).after(3000).click(1, 1);
+    bool result = true;
+    do {
+        result = pressed(tk);
+    } while (tk.input.key != Key::CtrlS);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(tk.screen.get_pixel(5, 5), 9);
+    EXPECT_EQ(tk.screen.get_palette(9), 57);  // the palette came back
+}
+
+TEST_F(PollTest, CtrlQEndsTheProgramFromAnyDialog) {
+    tk.exit_options.skip_animation = true;
+    host.key(Key::CtrlQ);
+    EXPECT_THROW(
+        {
+            for (;;) pressed(tk);
+        },
+        ProgramExit);
+}
+
+TEST_F(PollTest, TicksNeverRestartAtMidnight) {
+    host.start_time = {2026, 3, 5, 4, 23, 59, 59, 500};
+    start_clock(tk);
+    const auto before = ticks(tk);
+    host.click(1, 1).after(1000).click(1, 1);
+    const auto presses = codes(4);
+    EXPECT_EQ(presses[2], Key::LeftPress);  // no false double click after midnight
+    EXPECT_GT(ticks(tk), before + 18);
+}
+
+TEST(Area, EdgesAndWrap) {
+    EXPECT_TRUE(areaxy(10, 10, 10, 10, 1, 1));
+    EXPECT_FALSE(areaxy(10, 10, 10, 10, 0, 5));  // a width of 0 is never hit
+    EXPECT_FALSE(areaxy(20, 10, 10, 10, 10, 5));
+    EXPECT_FALSE(areaxy(5, 5, 65530, 0, 20, 10));  // a box whose end wraps at 65536 is never hit
+}
+
+TEST_F(PollTest, ScriptThatRunsOutFailsTheTest) {
+    EXPECT_THROW(
+        {
+            for (;;) pressed(tk);
+        },
+        test::ScriptRanOut);
+}
+
+}  // namespace
+}  // namespace quorla
