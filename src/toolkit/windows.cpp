@@ -31,8 +31,8 @@ bool covers(const Window& w, int ax, int ay) {
 int open_slot(Toolkit& tk, int x, int y, int w, int h) {
     WindowStack& ws = tk.windows;
     if (ws.win[ws.pwin].back) ws.pwin = 0;  // a window over a background window lies on the screen
-    const Window& base = ws.win[ws.pwin];
-    const int n = free_slot(ws);
+    const int n = free_slot(ws);  // may grow the slots: the base is looked up after
+    const Window& base = ws.win[static_cast<std::size_t>(ws.pwin)];
     Window& nw = ws.win[n];
     nw.x = base.x + x;
     nw.y = base.y + y;
