@@ -2,6 +2,7 @@
 // the parts they need; only the menu-level entry points take the whole.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "editor/context.h"
@@ -17,6 +18,23 @@
 
 namespace quorla {
 
+/// The menu-level entry points of the shell that the main loop calls; the shell installs them.
+struct ShellEntries {
+    std::function<void()> filemenu;   // the File submenu
+    std::function<void()> testmenu;   // the Test submenu
+    std::function<void()> prefsmenu;  // the Options dialog
+    std::function<void()> saveini;    // writes the settings file
+    std::function<void()> copyright;  // the About box
+};
+
+/// The analyses' dialogs that the Solve submenu opens; the analysis installs them.
+struct AnalysisEntries {
+    std::function<void()> solvedist;     // Distribution Characteristics
+    std::function<void()> solvemean;     // Exact Mean Values
+    std::function<void()> solvetrial;    // Experiment
+    std::function<void()> solveanalyze;  // Reachability
+};
+
 /// The application. Its Document part holds basedir, path, filename, loadflag, modify2 and modify3.
 struct App : Document {
     explicit App(Toolkit& toolkit) : tk(toolkit) {}
@@ -31,6 +49,9 @@ struct App : Document {
     View view;
     EditorState editor;
     EditorServices* services = nullptr;  // the shell's implementation of what the editor asks for
+    ShellEntries shell;                  // the shell's menus, once installed
+    AnalysisEntries analysis;            // the analyses' dialogs, once installed
+    bool load_save_exit = false;         // a second command-line argument: load, save and exit
 
     MenuBar menubar{{"", "File", "Test", "Solve", "Options", "Help"},
                     {false, true, false, false, true, true}};
