@@ -122,12 +122,17 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
         draw_rubber(c, r);
         int buttons = 0, x = 0, y = 0;
         for (;;) {
+            // The poll hands over the next button change, so that the release is seen.
+            c.tk.input.key = Key::None;
+            const bool change = mouse_action(c.tk) && c.tk.input.key != Key::LeftHeld;
             mouse_position(c.tk, buttons, x, y);
             x = std::clamp(x, v.xpix1, v.xpix2);
             y = std::clamp(y, v.ypix1, v.ypix2);
             if (buttons == 0 || x != ex || y != ey) break;
-            show_frame(c.tk);
-            c.tk.host.wait_until(c.tk.host.now_ms() + 10);
+            if (!change) {
+                show_frame(c.tk);
+                c.tk.host.wait_until(c.tk.host.now_ms() + 10);
+            }
         }
         draw_rubber(c, r);
         ex = x, ey = y;
