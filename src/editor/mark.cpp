@@ -126,6 +126,9 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
             c.tk.input.key = Key::None;
             const bool change = mouse_action(c.tk) && c.tk.input.key != Key::LeftHeld;
             mouse_position(c.tk, buttons, x, y);
+            // A release counts where it happened, however far the pointer went on.
+            if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
+                x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
             x = std::clamp(x, v.xpix1, v.xpix2);
             y = std::clamp(y, v.ypix1, v.ypix2);
             if (buttons == 0 || x != ex || y != ey) break;
@@ -243,9 +246,12 @@ void showmark(EditorContext& c) {
 void drag(EditorContext& c) {
     EditorState& e = c.ed;
     const View& v = c.view;
+    // The press counts where it happened (for Enter: where the pointer was), not where the
+    // pointer is by now.
     int buttons = 0, sx = 0, sy = 0;
     mouse_position(c.tk, buttons, sx, sy);
-    if (buttons == 0) sx = c.tk.input.mx, sy = c.tk.input.my;  // Enter: the pointer's own place
+    // A double click arrives as Enter with the button still down: it counts where it happened.
+    if (c.tk.input.key != Key::Enter || buttons != 0) sx = c.tk.input.mx, sy = c.tk.input.my;
     int ex = sx, ey = sy;
     Rubber r;
     {
