@@ -1,6 +1,6 @@
 // Measures Run fast in the real window: events per second against the bare engine on the same net,
 // and the moment the run stopped (the script that types the stopping key compares it with its own).
-// Usage: runfast_window NET.pel [bare-seconds]
+// Usage: runfast_window NET.pel [bare-seconds]; runfast_window NET.pel place times automatic placing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -72,8 +72,38 @@ double bare_rate(const std::string& file, double seconds) {
 
 }  // namespace
 
+/// Places the net's unplaced elements in the window and prints how long it took.
+int place_in_window(Toolkit& tk, const std::string& file) {
+    Net net;
+    if (!read(file, net)) return 2;
+    NetDisplay display;
+    Engine engine(net, &display);
+    View view;
+    EditorState ed;
+    EditorSettings settings;
+    Document doc;
+    NoServices services;
+    EditorContext c{tk, net, engine, view, ed, settings, doc, services};
+    display.attach(&c);
+    view.update_scale();
+    setstatus(c);
+    xscroll(c);
+    const auto t0 = std::chrono::steady_clock::now();
+    autoplace(c, false);
+    xscroll(c);
+    show_frame(tk, true);
+    std::printf("placing %u places and %u transitions took %.3f s\n", net.npla(), net.ntra(),
+                seconds_since(t0));
+    return 0;
+}
+
 int main(int argc, char** argv) {
     if (argc < 2) return 2;
+    if (argc > 2 && std::string(argv[2]) == "place") {
+        std::unique_ptr<Host> host;
+        std::unique_ptr<Toolkit> tk = initwin(BuildConfig{}, open_sdl_host, host);
+        return place_in_window(*tk, argv[1]);
+    }
     const double bare_seconds = argc > 2 ? std::stod(argv[2]) : 3.0;
     // The machine may be shared: the better of two measurements, one before and one after.
     double bare = bare_rate(argv[1], bare_seconds);
