@@ -91,3 +91,40 @@ TEST_F(EditorTest, CountsTooLongForTheirBoxesStayInside) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, PlacingFromTheDialogPlacesEveryElementAndMarksThePositionsChanged) {
+    Net unplaced;
+    for (int i = 0; i < 3; ++i) {
+        (void)addpla(unplaced, 0, 0);
+        (void)addtra(unplaced, 0, 0);
+    }
+    for (Index i = 1; i <= 3; ++i) (void)addkan(unplaced, i, i, false);
+    net = unplaced;
+    recount_placed(net);
+    doc.loadflag = true;
+    host.key(18);                     // Ctrl-R: the "Placing" dialog
+    host.click(293 + 200, 14 + 140);  // its "Place" button
+    run_editor();
+    EXPECT_EQ(net.netnpla, 3u);
+    EXPECT_EQ(net.netntra, 3u);
+    for (Index p = 1; p <= 3; ++p) EXPECT_GE(net.pla[p].x, 1);
+    EXPECT_TRUE(doc.modify3);
+    EXPECT_FALSE(doc.modify2);
+}
+
+TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
+    const std::vector<std::uint8_t> before = tk.screen.pixels();
+    host.then([&] {
+        // The window is open: its title bar in colour 3 from (201, 211), left of its text.
+        EXPECT_EQ(at(205, 220), 3);
+    });
+    host.key(Key::Enter);
+    show_syntax_error(tk, settings.colours, SyntaxError{3, 7, 5});
+    EXPECT_EQ(tk.screen.pixels(), before);  // closed: what it covered is back
+}
+
+}  // namespace
+}  // namespace quorla
