@@ -117,7 +117,7 @@ bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours c
     if (!keepblanks) cut_at_blank(s);
     e.draw_all();
     if (tk.dialog.first) return false;
-    e.watch = starttime(tk);
+    e.watch = -ticks(tk);
     for (;;) {
         mouse_cursor(tk, true);
         for (;;) {
