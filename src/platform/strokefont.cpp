@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -283,42 +285,46 @@ class StrokeTable {
         std::array<std::string_view, 256> paths{};
         for (const PathSource& p : ascii_paths) paths[p.code] = p.path;
         for (const PathSource& p : cp437_paths) paths[p.code] = p.path;
-        std::array<std::size_t, 257> starts{};
-        for (int code = 0; code < 256; ++code) {
-            starts[static_cast<std::size_t>(code)] = points_.size();
-            if (!paths[static_cast<std::size_t>(code)].empty())
-                append(paths[static_cast<std::size_t>(code)], 0);
-        }
-        starts[256] = points_.size();
-        add_marked_letters(paths, starts);
+        std::array<Extent, 256> extents{};
         for (std::size_t code = 0; code < 256; ++code) {
-            glyphs_[code].path = std::span<const StrokePoint>(points_).subspan(starts[code], lengths_[code]);
+            if (!paths[code].empty()) extents[code] = add({{paths[code], 0}});
+        }
+        for (const MarkedLetter& letter : marked_letters) {
+            const std::string_view base = letter.base == dotless_i ? dotless_i_path : paths[letter.base];
+            const bool lifted = letter.base >= 'A' && letter.base <= 'Z' && letter.mark != Mark::Cedilla;
+            extents[letter.code] =
+                add({{base, 0}, {mark_path(letter.mark), lifted ? -capital_mark_lift : 0}});
+        }
+        // Spans are taken only now that the vector no longer grows.
+        for (std::size_t code = 0; code < 256; ++code) {
+            glyphs_[code].path =
+                std::span<const StrokePoint>(points_).subspan(extents[code].start, extents[code].length);
         }
     }
     const StrokeGlyph& glyph(std::uint8_t code) const { return glyphs_[code]; }
 
   private:
-    void append(std::string_view path, int dy) {
-        (void)for_each_point(path, [this, dy](int x, int y, bool pen_down) {
-            points_.push_back({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y + dy), pen_down});
-        });
-    }
-    void add_marked_letters(const std::array<std::string_view, 256>& paths,
-                            std::array<std::size_t, 257>& starts) {
-        for (std::size_t code = 0; code < 256; ++code) lengths_[code] = starts[code + 1] - starts[code];
-        for (const MarkedLetter& letter : marked_letters) {
-            const std::size_t begin = points_.size();
-            append(letter.base == dotless_i ? dotless_i_path : paths[letter.base], 0);
-            const bool capital = letter.base >= 'A' && letter.base <= 'Z';
-            const bool above = letter.mark != Mark::Cedilla;
-            append(mark_path(letter.mark), capital && above ? -capital_mark_lift : 0);
-            starts[letter.code] = begin;
-            lengths_[letter.code] = points_.size() - begin;
+    struct Piece {
+        std::string_view path;
+        int dy;  // shift down in font units
+    };
+    struct Extent {
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+
+    Extent add(std::initializer_list<Piece> pieces) {
+        const std::size_t start = points_.size();
+        for (const Piece& piece : pieces) {
+            (void)for_each_point(piece.path, [this, &piece](int x, int y, bool pen_down) {
+                points_.push_back(
+                    {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y + piece.dy), pen_down});
+            });
         }
+        return {start, points_.size() - start};
     }
 
     std::vector<StrokePoint> points_;
-    std::array<std::size_t, 256> lengths_{};
     std::array<StrokeGlyph, 256> glyphs_{};
 };
 
