@@ -1,0 +1,57 @@
+// Files as the program sees them: one drive, "/" as separator, names found with or without regard to case.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorla {
+
+/// One entry of a directory listing.
+struct DirEntry {
+    std::string name;         // the true name on disk
+    bool directory = false;   // a folder (never "." or "..")
+    std::uintmax_t size = 0;  // bytes, for files
+};
+
+/// The entries of a directory, unsorted; nothing when it cannot be read.
+[[nodiscard]] std::optional<std::vector<DirEntry>> list_directory(const std::string& dir);
+
+/// The path as written when it exists, else the one entry of its directory whose name matches without
+/// regard to case ("English.hlp" finds english.hlp), else the path unchanged.
+std::string resolve_name(const std::string& path);
+
+/// The whole file as bytes (names resolved as above); nothing when it cannot be read.
+[[nodiscard]] std::optional<std::string> read_file(const std::string& path);
+
+/// Writes a whole file so that a failure or a kill leaves the old file or the new one: a temporary file
+/// beside it, sync, rename. Permissions are kept, and a symbolic link keeps pointing at the file written.
+[[nodiscard]] bool write_file_safely(const std::string& path, std::string_view bytes);
+
+/// Appends bytes to a file, creating it when missing.
+[[nodiscard]] bool append_file(const std::string& path, std::string_view bytes);
+
+/// Lines joined as a text file: each line ended by CR LF.
+std::string text_file(const std::vector<std::string>& lines);
+
+bool erase_file(const std::string& path);  // true when a file was removed
+[[nodiscard]] bool rename_file(const std::string& from, const std::string& to);
+bool file_exists(const std::string& path);       // a regular file (names resolved as above)
+bool directory_exists(const std::string& path);  // a folder
+bool directory_writable(const std::string& path);
+
+/// The current directory with a trailing "/".
+std::string current_directory();
+[[nodiscard]] bool change_directory(const std::string& path);
+
+/// The folder of the running executable with a trailing "/", however it was started.
+std::string executable_directory();
+
+/// Directory part of a path up to and including its last "/" (empty when there is none).
+std::string directory_part(const std::string& path);
+/// The name after the last "/".
+std::string name_part(const std::string& path);
+
+}  // namespace quorla

@@ -1,0 +1,23 @@
+// The colour scheme: the named colour bytes that all drawing code uses. The settings file holds them.
+#pragma once
+
+#include <cstdint>
+
+namespace quorla {
+
+struct ColourScheme {
+    std::uint8_t cwindow = 7;     // window body
+    std::uint8_t cedge1 = 15;     // light edge
+    std::uint8_t cedge2 = 8;      // dark edge
+    std::uint8_t cframe = 0;      // outlines and text
+    std::uint8_t cshadow = 0;     // window shadow
+    std::uint8_t cmenu = 7;       // menu bar and submenu background
+    std::uint8_t cmenucur = 0;    // menu highlight bar
+    std::uint8_t csmenu = 0;      // enabled menu text, captions
+    std::uint8_t csmenup = 8;     // disabled menu text
+    std::uint8_t csmenucur = 7;   // highlighted enabled text
+    std::uint8_t csmenucurp = 7;  // highlighted disabled text
+    bool shadowc = true;          // windows cast shadows
+};
+
+}  // namespace quorla

@@ -1,0 +1,60 @@
+// The screen saver: a worm of 140 points runs along a 2:3 Lissajous figure on a black screen.
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "toolkit/poll.h"
+
+namespace quorla {
+namespace {
+
+constexpr int ring_size = 640;
+constexpr int worm_length = 140;
+constexpr std::uint8_t worm_colour = 6;
+
+struct RecordedPoint {
+    int x = -1;  // -1: a point that must not be restored
+    int y = 0;
+    std::uint8_t colour = 0;
+};
+
+Point lissajous(int i) {
+    const double pi = std::numbers::pi;
+    return {static_cast<int>(std::trunc(200 * std::sin(2 * pi * i / 160) + 320)),
+            static_cast<int>(std::trunc(150 * std::sin(3 * pi * i / 160 + pi / 2) + 240))};
+}
+
+}  // namespace
+
+void night(Toolkit& tk) {
+    Screen& s = tk.screen;
+    mouse_cursor(tk, false);
+    const Viewport saved_viewport = s.viewport();
+    s.set_full_viewport();
+    const auto palette = s.palette();
+    for (int i = 0; i < 16; ++i) s.set_palette(i, palette[0]);
+    s.set_palette(worm_colour, palette[15]);
+
+    std::array<RecordedPoint, ring_size> ring{};
+    for (int i = 0;; i = (i + 1) % ring_size) {
+        const Point p = lissajous(i);
+        RecordedPoint& rec = ring[i];
+        rec = {p.x, p.y, s.get_pixel(p.x, p.y)};
+        s.put_pixel(p.x, p.y, worm_colour);
+        if (rec.colour == worm_colour) rec.x = -1;
+        show_frame(tk);
+        tk.host.wait_until(tk.host.now_ms() + 10);
+        const RecordedPoint& old = ring[(i + ring_size - worm_length) % ring_size];
+        if (old.x >= 0) s.put_pixel(old.x, old.y, old.colour);
+        tk.input.key = Key::None;
+        if (mouse_action(tk)) break;
+    }
+    for (const RecordedPoint& rec : ring)
+        if (rec.x >= 0) s.put_pixel(rec.x, rec.y, rec.colour);
+    for (int i = 0; i < 16; ++i) s.set_palette(i, palette[i]);
+    s.set_viewport(saved_viewport.x1, saved_viewport.y1, saved_viewport.x2, saved_viewport.y2,
+                   saved_viewport.clip);
+    mouse_cursor(tk, true);
+}
+
+}  // namespace quorla

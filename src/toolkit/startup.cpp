@@ -1,0 +1,123 @@
+// The start-up checks with their stage file, and the orderly end of the program.
+#include <unistd.h>
+
+#include <cstdio>
+#include <iostream>
+
+#include "platform/files.h"
+#include "toolkit/exit.h"
+#include "toolkit/poll.h"
+
+namespace quorla {
+namespace {
+
+constexpr const char* stage_file = "quorla.err";
+constexpr long least_free_block = 138000;
+
+/// Palette entry i takes the colour register of this table: the bright colours sit at 56 to 63.
+constexpr std::array<std::uint8_t, 16> palette_table{0, 1, 2, 3, 4, 5, 6, 7, 56, 57, 58, 59, 60, 61, 62, 63};
+
+/// A processor that runs this program is always able enough.
+bool Is286Able() { return true; }
+
+void wait_for_key_on_terminal() {
+    if (!::isatty(STDIN_FILENO)) return;
+    std::cout << std::flush;
+    std::getchar();
+}
+
+/// Switches the new screen to its start state: the palette table, background 0, the default font.
+void graphic_start(Screen& s) {
+    for (int i = 0; i < 16; ++i) s.set_palette(i, palette_table[i]);
+    s.set_bk_color(0);
+    s.set_text_style(Font::Default, TextDirection::Horizontal, 0);
+    s.set_full_viewport();
+}
+
+/// The closing animation: the screen closes from top and bottom, then the middle rows from both sides.
+void closing_animation(Toolkit& tk) {
+    Screen& s = tk.screen;
+    mouse_cursor(tk, false);
+    s.set_full_viewport();
+    s.set_write_mode(WriteMode::Copy);
+    s.set_line_style(LineStyle::Solid, 0xFFFF, 1);
+    s.set_color(tk.colours.cframe);
+    for (int i = 0; i <= 238; ++i) {
+        s.line(0, i, Screen::max_x, i);
+        s.line(0, Screen::max_y - i, Screen::max_x, Screen::max_y - i);
+        if (i % 4 == 0) show_frame(tk, true);
+    }
+    for (int i = 0; i <= 319; ++i) {
+        for (int y : {239, 240}) {
+            s.line(0, y, i, y);
+            s.line(Screen::max_x - i, y, Screen::max_x, y);
+        }
+        if (i % 6 == 0) show_frame(tk, true);
+    }
+    s.set_color(tk.colours.cedge1);
+    s.rectangle(319, 239, 320, 240);
+    show_frame(tk, true);
+    delay(tk, 1000);
+    s.rectangle(319, 239, 320, 240);
+    s.set_color(tk.colours.cframe);
+    show_frame(tk, true);
+}
+
+}  // namespace
+
+void announce_stage(const std::string& stage) {
+    // The stage file is best effort: a directory that cannot be written must not stop the program.
+    if (std::FILE* f = std::fopen(stage_file, "wb")) {
+        std::fputs((stage + "\r\n").c_str(), f);
+        std::fclose(f);
+    }
+}
+
+void finish_stages() { erase_file(stage_file); }
+
+void startup_failure(const std::string& message, const std::string& cause) {
+    std::cout << "\x1b[2J\x1b[H" << message << '\n';
+    if (!cause.empty()) std::cout << cause << '\n';
+    wait_for_key_on_terminal();
+    throw ProgramExit{1};
+}
+
+std::unique_ptr<Toolkit> initwin(const BuildConfig& config,
+                                 const std::function<std::unique_ptr<Host>(std::string& cause)>& make_host,
+                                 std::unique_ptr<Host>& host_out) {
+    announce_stage("Processor error");
+    if (!Is286Able()) startup_failure("You need at least an 80286 to run Quorla !");
+    announce_stage("Memory error");
+    if (config.largest_free_block < least_free_block)
+        startup_failure(
+            config.pmode ? "You need at least 905 KB free Base+XMS memory to run Quorla in Protected Mode !"
+                         : "You need at least 500 KB free memory to run Quorla in Real Mode !");
+    // A desktop always has a pointer, and keys arrive as events: these two stages cannot fail here.
+    announce_stage("Mouse error");
+    announce_stage("Keyboard interrupt error");
+    announce_stage("Graphic error");
+    std::string cause;
+    host_out = make_host(cause);
+    if (!host_out) startup_failure("You need VGA to run Quorla !", cause);
+    auto tk = std::make_unique<Toolkit>(*host_out);
+    graphic_start(tk->screen);
+    start_clock(*tk);
+    return tk;
+}
+
+void bye(Toolkit& tk) {
+    if (!tk.exit_options.skip_animation) closing_animation(tk);
+    throw ProgramExit{0};
+}
+
+int finish_exit(Toolkit* tk, int code) {
+    if (code == 0) std::cout << "Have a nice day !" << std::endl;
+    if (tk) {
+        tk->host.tone(0);
+        for (const std::string& file : tk->work_files) erase_file(file);
+        tk->work_files.clear();
+    }
+    return code;
+}
+
+}  // namespace quorla
