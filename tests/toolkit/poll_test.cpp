@@ -89,13 +89,14 @@ TEST_F(PollTest, HeldButtonsRepeatAtAHumanPace) {
 TEST_F(PollTest, ScreenSaverSwallowsTheEventThatEndsIt) {
     tk.screen.put_pixel(5, 5, 9);
     host.key(Key::CtrlS).after(3000).click(1, 1);
+    // The poll that sees Ctrl-S runs the saver until the click, whose press it swallows.
     bool result = true;
-    do {
-        result = pressed(tk);
-    } while (tk.input.key != Key::CtrlS);
+    while (host.steps_left() == 2) result = pressed(tk);
     EXPECT_FALSE(result);
+    EXPECT_TRUE(host.finished());
     EXPECT_EQ(tk.screen.get_pixel(5, 5), 9);
     EXPECT_EQ(tk.screen.get_palette(9), 57);  // the palette came back
+    EXPECT_GT(host.frames(), 100);            // the worm was shown moving
 }
 
 TEST_F(PollTest, CtrlQEndsTheProgramFromAnyDialog) {

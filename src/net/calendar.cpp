@@ -1,0 +1,164 @@
+// The event calendar, the suspect lists and the conflict resolution between suspects.
+#include <algorithm>
+#include <limits>
+
+#include "net/engine.h"
+
+namespace quorla {
+
+namespace {
+
+/// Heap order: the earliest time first, equal times in the order they were scheduled.
+struct Later {
+    template <class E>
+    bool operator()(const E& a, const E& b) const {
+        return a.zeit != b.zeit ? a.zeit > b.zeit : a.order > b.order;
+    }
+};
+
+}  // namespace
+
+bool Engine::putcalentry(Index t) {
+    const tra& rec = net_.tra[t];
+    DrawContext context = draw();
+    double d =
+        verteilung(context, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
+    if (d < 0) d = 0;
+    // The sum must stay within the time range, which is what a 64-bit clock holds.
+    constexpr double kRange = 9223372036854775808.0;
+    if (d >= kRange || Comp(d) > std::numeric_limits<Comp>::max() - time) {
+        eos = RunEnd::TimeRange;
+        return false;
+    }
+    const Comp zeit = time + Comp(d);
+    messtrans(net_, watch, time, t, float(d), TransitionEvent::Activation);
+    kal_.push_back(CalendarEntry{zeit, scheduled_++, takt, t});
+    std::push_heap(kal_.begin(), kal_.end(), Later{});
+    return true;
+}
+
+Index Engine::getcalentry(bool& zeitsprung) {
+    std::pop_heap(kal_.begin(), kal_.end(), Later{});
+    const CalendarEntry entry = kal_.back();
+    kal_.pop_back();
+    time = entry.zeit;
+    zeitsprung = !kal_.empty() && kal_.front().zeit != time;
+    return entry.transition;
+}
+
+std::vector<kalender> Engine::calendar() const {
+    std::vector<CalendarEntry> sorted = kal_;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const CalendarEntry& a, const CalendarEntry& b) { return Later{}(b, a); });
+    std::vector<kalender> out;
+    out.reserve(sorted.size());
+    for (const CalendarEntry& e : sorted) out.push_back(kalender{e.aktivtakt, e.zeit, e.transition});
+    return out;
+}
+
+void Engine::shift_calendar(Comp delta) {
+    for (CalendarEntry& e : kal_) e.zeit += delta;
+}
+
+void Engine::putfirstsuspect() {
+    kon_.clear();
+    for (Index t = 1; t <= net_.ntra(); ++t) {
+        kon_.push_back(t);
+        net_.tra[t].test = true;
+    }
+}
+
+void Engine::suspect(Index t) {
+    if (net_.tra[t].test) return;
+    kon_.push_back(t);
+    net_.tra[t].test = true;
+}
+
+void Engine::putaktsuspect(Index t) {
+    const tra& rec = net_.tra[t];
+    // Producers into the places that t has just taken from.
+    for (Index a = rec.eingkante; a != 0; a = net_.kan[a].tnextkante)
+        for (Index b = net_.pla[net_.kan[a].platzzeiger].eingkante; b != 0; b = net_.kan[b].pnextkante)
+            suspect(net_.kan[b].transzeiger);
+    // Tests for few tokens, which the removal may now satisfy.
+    for (Index a = rec.eingkante; a != 0; a = net_.kan[a].tnextkante)
+        for (Index b = net_.pla[net_.kan[a].platzzeiger].ausgkante; b != 0; b = net_.kan[b].pnextkante)
+            if (net_.kan[b].richtung == 0 || net_.kan[b].richtung == 1) suspect(net_.kan[b].transzeiger);
+    // Tests of the free room, which t's reservation has just reduced.
+    for (Index a = rec.ausgkante; a != 0; a = net_.kan[a].tnextkante)
+        for (Index b = net_.pla[net_.kan[a].platzzeiger].eingkante; b != 0; b = net_.kan[b].pnextkante)
+            if (net_.kan[b].richtung == 16 || net_.kan[b].richtung == 17) suspect(net_.kan[b].transzeiger);
+    // Consumers of a queue whose next cluster the removal uncovered.
+    for (Index p : uncovered_) {
+        if (net_.pla[p].markierung == 0) continue;
+        for (Index b = net_.pla[p].ausgkante; b != 0; b = net_.kan[b].pnextkante)
+            suspect(net_.kan[b].transzeiger);
+    }
+}
+
+void Engine::putdeaktsuspect(Index t) {
+    kon_.push_back(t);
+    net_.tra[t].test = true;
+    for (Index a = net_.tra[t].ausgkante; a != 0; a = net_.kan[a].tnextkante)
+        for (Index b = net_.pla[net_.kan[a].platzzeiger].ausgkante; b != 0; b = net_.kan[b].pnextkante)
+            suspect(net_.kan[b].transzeiger);
+}
+
+void Engine::select(std::size_t pkon) {
+    std::size_t chosen = pkon - 1;
+    if (anac) {
+        chosen = replay_choice(pkon);
+    } else if (pkon > 1) {
+        std::uint8_t best = 255;
+        for (std::size_t i = 0; i < pkon; ++i) best = std::min(best, net_.tra[kon_[i]].priority);
+        best_.clear();
+        cumulative_.clear();
+        float sum = 0;
+        for (std::size_t i = 0; i < pkon; ++i) {
+            const tra& rec = net_.tra[kon_[i]];
+            if (rec.priority != best) continue;
+            best_.push_back(Index(i));
+            sum += std::max(rec.probability, 0.0f);  // a negative probability counts as 0
+            cumulative_.push_back(sum);
+        }
+        const double random = random_real(rng);
+        const double r = random * double(sum);
+        std::size_t j = best_.size() - 1;
+        if (sum > 0) {
+            for (std::size_t k = 0; k < best_.size(); ++k)
+                if (cumulative_[k] > r) {
+                    j = k;
+                    break;
+                }
+        } else {
+            // Candidates whose probabilities are all 0 are equally likely.
+            j = std::min(best_.size() - 1, std::size_t(random * double(best_.size())));
+        }
+        chosen = best_[j];
+    }
+    std::swap(kon_[chosen], kon_[pkon - 1]);
+}
+
+std::size_t Engine::replay_choice(std::size_t pkon) const {
+    auto posttrans = [this](Index node) { return node < net_.nod.size() ? net_.nod[node].posttrans : 0; };
+    if (postn < expanding) {
+        const Index wanted = posttrans(postn);
+        for (std::size_t i = 0; i < pkon; ++i)
+            if (kon_[i] == wanted) return i;
+        return pkon - 1;
+    }
+    const Index previous = posttrans(expanding);
+    std::size_t chosen = 0;
+    for (std::size_t i = 0; i < pkon; ++i)
+        if (kon_[i] == previous) chosen = i;
+    for (std::size_t i = 0; i < pkon; ++i) {
+        const Index ti = kon_[i];
+        const Index tc = kon_[chosen];
+        const std::uint8_t pi = net_.tra[ti].priority;
+        const std::uint8_t pc = net_.tra[tc].priority;
+        if (pi < pc || (pi == pc && ti > previous && (ti < tc || tc == previous))) chosen = i;
+    }
+    return chosen;
+}
+
+}  // namespace quorla

@@ -1,0 +1,232 @@
+// Run initialisation and the time step.
+#include "net/engine.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace quorla {
+
+void Engine::anfangsbelegung() {
+    // Working clusters are numbered after the start clusters.
+    clu_.assign(net_.clu.begin(), net_.clu.end());
+    for (Index t = 1; t <= net_.ntra(); ++t) net_.tra[t].aktiv = false;
+    for (Index p = 1; p <= net_.npla(); ++p) {
+        pla& place = net_.pla[p];
+        place.markierung = 0;
+        place.reserviert = 0;
+        place.limit = 0;
+        const std::int64_t end = -std::int64_t(p);
+        Index below = 0;
+        for (Index s = place.anfmarkzeig; s != 0; s = Index(net_.clu[s].lastcluster)) {
+            if (net_.clu[s].size == 0) continue;  // an empty start cluster lays nothing out
+            const Index c = new_cluster(net_.clu[s].farbe, net_.clu[s].size);
+            clu_[c].lastcluster = below == 0 ? end : std::int64_t(below);
+            if (below == 0) place.markzeigbot = c;
+            if (below != 0) clu_[below].nextcluster = c;
+            place.markierung += net_.clu[s].size;
+            below = c;
+        }
+        if (below != 0) {
+            clu_[below].nextcluster = end;
+            place.markzeigtop = below;
+        }
+        place.limit = place.markierung;
+    }
+}
+
+void Engine::packcluster(Index c) {
+    const Index last = nclu();
+    if (c != last) {
+        clu_[c] = clu_[last];
+        const cluster& moved = clu_[c];
+        if (moved.nextcluster > 0) {
+            clu_[std::size_t(moved.nextcluster)].lastcluster = c;
+        } else {
+            net_.pla[Index(-moved.nextcluster)].markzeigtop = c;
+        }
+        if (moved.lastcluster > 0) {
+            clu_[std::size_t(moved.lastcluster)].nextcluster = c;
+        } else {
+            net_.pla[Index(-moved.lastcluster)].markzeigbot = c;
+        }
+    }
+    clu_.pop_back();
+}
+
+void Engine::initsim(bool automatic) {
+    anfangsbelegung();
+    putfirstsuspect();
+    kal_.clear();
+    eos = RunEnd::Running;
+    stepphase = 0;
+    event = 0;
+    takt = 0;
+    time = 0;
+    if (automatic && net_.varx.kind != 9 && net_.vary.kind != 9) {
+        autosettling();
+    } else {
+        settling();
+    }
+    resultreset(net_, watch);
+}
+
+void Engine::settling() {
+    if (net_.settle == 0) return;
+    while (time < net_.settle && eos == RunEnd::Running) {
+        timestep(false);
+        if (observer_ != nullptr && observer_->break_settling(false)) net_.settle = 0;
+    }
+    maxauto = time;
+    shift_calendar(-time);
+    takt = 0;
+    event = 0;
+    time = 0;
+}
+
+Index Engine::autosettling_place() const {
+    const Index e = watch.messnr;
+    if (watch.fxy >= 7) return e >= 1 && e <= net_.npla() ? e : 0;
+    if (e < 1 || e > net_.ntra()) return 0;
+    // A transition without input arcs is watched at its first output place.
+    const Index arc = net_.tra[e].eingkante != 0 ? net_.tra[e].eingkante : net_.tra[e].ausgkante;
+    return arc == 0 ? 0 : net_.kan[arc].platzzeiger;
+}
+
+void Engine::autosettling() {
+    const Index place = autosettling_place();
+    if (place == 0) return;
+    resultreset(net_, watch);
+    constexpr int kRing = 15;
+    std::array<float, kRing> sample{};
+    std::array<Comp, kRing> at{};
+    int pos = 0;
+    bool full = false;
+    bool trend = false;
+    bool broken = false;
+    do {
+        trend = false;
+        pos = (pos + 1) % kRing;
+        if (pos == 0) full = true;
+        watch.matchx = false;
+        while (!watch.matchx) {
+            timestep(false);
+            if (eos != RunEnd::Running) {
+                if (observer_ != nullptr) observer_->eosmessage();
+                return;
+            }
+            if (observer_ != nullptr && observer_->break_settling(true)) {
+                broken = true;
+                break;
+            }
+        }
+        sample[std::size_t(pos)] = float(net_.pla[place].markierung);
+        at[std::size_t(pos)] = time;
+        if (broken) break;
+        if (full) {
+            for (int i = 1; i <= 5; ++i) {
+                const float old = sample[std::size_t((pos + i) % kRing)];
+                bool below = true;
+                bool above = true;
+                for (int j = 11; j <= 15; ++j) {
+                    const float recent = sample[std::size_t((pos + j) % kRing)];
+                    below = below && old < recent;
+                    above = above && old > recent;
+                }
+                if (below || above) trend = true;
+            }
+        }
+    } while (!full || trend);
+    maxauto = std::max(maxauto, at[std::size_t((pos + 1) % kRing)]);
+    shift_calendar(-time);
+    takt = 0;
+    event = 0;
+    time = 0;
+}
+
+void Engine::getspeed() {
+    if (observer_ == nullptr) {
+        speed = 0;
+        return;
+    }
+    const std::uint32_t seqnr_before = seqnr;  // a run must not depend on the machine's speed
+    speedflag = true;
+    initrnd(rng);
+    initsim(false);
+    const std::int64_t first = observer_->ticks();
+    std::int64_t start = first;
+    while ((start = observer_->ticks()) == first) {
+    }
+    std::int64_t passed = 0;
+    while ((passed = observer_->ticks() - start) < 5) timestep(false);
+    speed = float(double(event) / double(passed) * 18.23);
+    speedflag = false;
+    seqnr = seqnr_before;
+}
+
+void Engine::shown(Index t) {
+    const bool on_screen =
+        steptyp == StepType::Event || steptyp == StepType::Step || steptyp == StepType::RunSlow;
+    if (on_screen && observer_ != nullptr) observer_->showevent(t);
+}
+
+bool Engine::complete_due(bool single) {
+    while (!kal_.empty() && !zeitsprung_) {
+        transnr = getcalentry(zeitsprung_);
+        deaktivierung(transnr);
+        putdeaktsuspect(transnr);
+        ++event;
+        shown(transnr);
+        if (single) return false;
+    }
+    stepphase = 2;
+    return true;
+}
+
+bool Engine::start_suspects(bool single) {
+    while (!kon_.empty()) {
+        const std::size_t pkon = kon_.size();
+        select(pkon);
+        transnr = kon_.back();
+        kon_.pop_back();
+        if (!konzessionstest(transnr)) continue;
+        if (!putcalentry(transnr)) return false;
+        aktivierung(transnr);
+        putaktsuspect(transnr);
+        ++event;
+        shown(transnr);
+        if (anac && !kal_.empty()) break;
+        if (single) return false;
+    }
+    stepphase = 0;
+    return true;
+}
+
+void Engine::end_of_step() {
+    if (kon_.empty() && kal_.empty()) eos = RunEnd::Dead;
+    const bool per_atom = display.speedr == 1 && steptyp == StepType::RunSlow;
+    if (per_atom && eos == RunEnd::Running && observer_ != nullptr && !kal_.empty()) {
+        const double ms = std::trunc(display.viewspeed * 1000 * double(kal_.front().zeit - time));
+        observer_->wait_ms(std::int64_t(ms));
+    }
+}
+
+void Engine::timestep(bool single) {
+    for (;;) {
+        if (stepphase == 0) {
+            if (kon_.empty() && kal_.empty()) {
+                eos = RunEnd::Dead;
+                return;
+            }
+            ++takt;
+            zeitsprung_ = false;
+            stepphase = 1;
+        }
+        if (stepphase == 1 && !complete_due(single)) return;
+        if (stepphase == 2 && !start_suspects(single)) return;
+        end_of_step();
+        if (!single) return;
+    }
+}
+
+}  // namespace quorla

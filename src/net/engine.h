@@ -1,0 +1,144 @@
+// The simulation engine: one run of a net from its initial marking, driven step by step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "net/distributions.h"
+#include "net/measures.h"
+#include "net/observer.h"
+#include "net/random.h"
+#include "net/records.h"
+
+namespace quorla {
+
+/// End-of-simulation codes.
+enum class RunEnd : std::uint8_t {
+    Running = 0,     // the run goes on
+    Dead = 1,        // no suspect and an empty calendar
+    TimeRange = 2,   // a delay would end beyond the time range
+    BreakPoint = 3,  // a break point was reached
+};
+
+/// The simulation button that drives the run.
+enum class StepType : std::uint8_t { None = 0, Reset = 1, Event = 2, Step = 3, RunSlow = 4, RunFast = 5 };
+
+/// Display settings that the engine reads.
+struct DisplaySettings {
+    std::uint8_t speedr = 0;  // 0 delay per event, 1 delay per time unit
+    double viewspeed = 0;     // the delay in seconds
+};
+
+/// One run of a net. The engine works on the net's records (markings, flags, statistics) and
+/// keeps the rest of the run state itself.
+class Engine {
+  public:
+    explicit Engine(Net& net, EngineObserver* observer = nullptr) : net_(net), observer_(observer) {}
+
+    /// Resets the run to the initial marking, settles it, clears the statistics; settles
+    /// automatically when automatic is set and no variable is an arc's third weight parameter.
+    void initsim(bool automatic);
+    /// One step; with single set, steps until one event happened or the run ended.
+    void timestep(bool single);
+    /// Events per second over five clock ticks; leaves the run to be initialised again.
+    void getspeed();
+
+    /// The live calendar entries in the order they complete.
+    [[nodiscard]] std::vector<kalender> calendar() const;
+    /// Moves every live calendar entry by delta time units.
+    void shift_calendar(Comp delta);
+    /// Live calendar entries.
+    [[nodiscard]] std::size_t nkal() const { return kal_.size(); }
+    /// The suspect list.
+    [[nodiscard]] const std::vector<Index>& suspects() const { return kon_; }
+    /// Working cluster c (the start clusters' numbers come first).
+    [[nodiscard]] const cluster& working_cluster(Index c) const { return clu_[c]; }
+    /// Highest cluster number in use, start clusters included.
+    [[nodiscard]] Index nclu() const { return Index(clu_.size() - 1); }
+
+    Random rng;                         // both generators
+    Watch watch;                        // what the analyses and the scope watch, and the transit sums
+    DisplaySettings display;            // display delay settings
+    StepType steptyp = StepType::None;  // the button driving the run
+    RunEnd eos = RunEnd::Running;       // end-of-simulation code
+    std::uint8_t stepphase = 0;         // 0 new step, 1 completions, 2 suspects
+    Index transnr = 0;                  // the transition handled last
+    std::int64_t event = 0;             // activations and completions
+    std::int64_t takt = 0;              // steps
+    Comp time = 0;                      // model time
+    Comp maxauto = 0;                   // time at which the last settling stopped
+    std::uint32_t seqnr = 0;            // position of the sequential table mode
+    bool speedflag = false;             // the speed benchmark runs
+    float speed = 0;                    // events per second
+    bool anac = false;                  // replay mode of the reachability analysis
+    Index postn = 0;                    // replay: the node reached or to be reached
+    Index expanding = 0;                // replay: the node being expanded
+
+    [[nodiscard]] DrawContext draw() { return DrawContext{rng, net_.table, seqnr}; }
+
+  private:
+    struct CalendarEntry {
+        Comp zeit;
+        std::uint64_t order;
+        std::int64_t aktivtakt;
+        Index transition;
+    };
+    struct Claim {
+        Index place;
+        Index farbe;
+        std::uint32_t weight;
+    };
+
+    // Run initialisation.
+    void anfangsbelegung();
+    void packcluster(Index c);
+    void putfirstsuspect();
+    void settling();
+    void autosettling();
+    Index autosettling_place() const;
+
+    // Enabling, activation, completion.
+    [[nodiscard]] bool konzessionstest(Index t);
+    [[nodiscard]] bool inputs_pass(Index t);
+    [[nodiscard]] bool outputs_pass(Index t);
+    std::uint32_t available(Index p, Index farbe) const;
+    std::uint32_t available_after_claims(Index p, Index farbe);
+    std::uint32_t draw_weight(const kan& arc);
+    void aktivierung(Index t);
+    void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
+    void unlink(Index p, Index c);
+    void deaktivierung(Index t);
+    void put_tokens(Index p, Index farbe, std::uint32_t w);
+    Index new_cluster(Index farbe, std::uint32_t size);
+    void execprog(Index t);
+
+    // Calendar, suspects, selection.
+    [[nodiscard]] bool putcalentry(Index t);
+    Index getcalentry(bool& zeitsprung);
+    void suspect(Index t);
+    void putaktsuspect(Index t);
+    void putdeaktsuspect(Index t);
+    void select(std::size_t pkon);
+    std::size_t replay_choice(std::size_t pkon) const;
+
+    // Steps.
+    bool complete_due(bool single);
+    bool start_suspects(bool single);
+    void end_of_step();
+    void shown(Index t);
+
+    Net& net_;
+    EngineObserver* observer_;
+    std::vector<cluster> clu_{1};     // start clusters' places, then the working clusters
+    std::vector<CalendarEntry> kal_;  // binary heap of pending completions
+    std::uint64_t scheduled_ = 0;     // completions scheduled, which orders equal times
+    std::vector<Index> kon_;          // suspect list
+    std::vector<Index> best_;         // selection: candidates of the best priority
+    std::vector<double> cumulative_;  // selection: their summed probabilities
+    std::vector<Claim> claims_;       // enabling test: tokens and room taken by earlier arcs
+    std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
+    std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
+    bool zeitsprung_ = false;         // the next calendar entry lies at a later time
+};
+
+}  // namespace quorla

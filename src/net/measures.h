@@ -1,0 +1,50 @@
+// Statistics of a run: the hooks that sum up activations, completions and token flows, and the
+// measures and single observations computed from the sums.
+#pragma once
+
+#include <cstdint>
+
+#include "net/distributions.h"
+#include "net/records.h"
+
+namespace quorla {
+
+/// What an analysis or the scope watches, and the sums that are not kept in the records.
+struct Watch {
+    std::uint8_t fxy = 1;    // watched measure 1..21 (experiments, mean values, automatic settling)
+    std::uint8_t fxy2 = 1;   // watched observation 1..9 (distribution analysis, scope)
+    Index messnr = 1;        // the watched transition or place
+    Index messnr0 = 1;       // first place of the transit measure
+    bool match = false;      // an observation of fxy2 of messnr happened
+    bool matchx = false;     // an observation of fxy of messnr happened
+    double transittime = 0;  // transit time sum between messnr0 and messnr
+    Comp lasttransit = 0;    // time of the last transit update
+    Comp memo = 0;           // previous arrival time (observation 4)
+    Comp memo1 = 0;          // previous passage time (observation 5)
+    Comp memo2 = 0;          // previous loss time (observation 6)
+};
+
+/// Hook flags: activation and completion of a transition, entry and exit of an arc's place.
+enum class TransitionEvent : std::uint8_t { Activation = 1, Completion = 2 };
+enum class Flow : std::uint8_t { In = 1, Out = 2 };
+
+/// Names of the 21 measures (1..21) and of the 9 observations (1..9); index 0 is empty.
+extern const char* const kMessname[22];
+extern const char* const kVmessname[10];
+
+/// Records an activation of t with its drawn delay d, or its completion.
+void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEvent flag);
+
+/// Records the flow of arc a before its place's marking changes.
+void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag);
+
+/// Measure kind of element e at time; -1 when not defined yet.
+[[nodiscard]] float point(const Net& net, const Watch& watch, Comp time, int kind, Index e);
+
+/// Observation kind of element e at time. Kinds 4 to 7 change state, so read each once per event.
+[[nodiscard]] float vpoint(Net& net, Watch& watch, Comp time, DrawContext& draw, int kind, Index e);
+
+/// Clears the sums of every place and transition and the transit sum.
+void resultreset(Net& net, Watch& watch);
+
+}  // namespace quorla

@@ -1,0 +1,33 @@
+// The two random generators of a run: the own multiplicative generator that feeds every sampler,
+// and the run-time generator that makes the side decisions (conflicts, branch choices).
+#pragma once
+
+#include <cstdint>
+
+namespace quorla {
+
+/// The state of both generators.
+struct Random {
+    std::int64_t saat = 21;       // state of the own generator zufall, below 2^32
+    std::uint32_t randseed = 0;   // state of the run-time generator
+    std::int64_t startseed = 21;  // the seed both are set from, 1 <= seed < 2^32
+    std::uint32_t seed1 = 0;      // first run-time draw after seeding; nothing reads it
+    std::uint32_t seed2 = 0;      // second run-time draw after seeding; nothing reads it
+    std::uint32_t seed3 = 0;      // third run-time draw after seeding; nothing reads it
+};
+
+/// The next deviate of the own generator, strictly between 0 and 1 for a seed that is not a
+/// multiple of 2^32.
+double zufall(Random& rng);
+
+/// The run-time generator's real form: 0 <= R < 1.
+double random_real(Random& rng);
+
+/// The run-time generator's integer form: 0 <= k < n.
+std::uint32_t random_int(Random& rng, std::uint32_t n);
+
+/// Seeds both generators from startseed; a seed of 2^31 or more reaches the run-time generator as
+/// its low 32 bits.
+void initrnd(Random& rng);
+
+}  // namespace quorla

@@ -1,0 +1,33 @@
+#include "net/records.h"
+
+namespace quorla {
+
+Capacities Capacities::from_count(Index n) {
+    const Index fifth = Index(std::uint64_t(n) * 2 / 10);
+    return Capacities{n, 2 * n, n, fifth, fifth, fifth};
+}
+
+std::int64_t autosize(std::int64_t largest_free_block) {
+    // 125000 bytes stay free for windows and the run; 316.6 bytes hold one transition, two arcs,
+    // one place and a fifth each of a text, a node and an edge.
+    const double n = double(largest_free_block - 125000) / 316.6;
+    return std::int64_t(n);
+}
+
+void clearmodel(Net& net) {
+    net.tra.resize(1);
+    net.kan.resize(1);
+    net.pla.resize(1);
+    net.txt.resize(1);
+    net.clu.resize(1);
+    net.netntra = 0;
+    net.netnpla = 0;
+    net.colname = {"", "0"};
+    net.ndist = 0;
+    net.varx.element.clear();
+    net.vary.element.clear();
+    net.settle_line = false;
+    net.remark.resize(1);
+}
+
+}  // namespace quorla

@@ -1,0 +1,47 @@
+// Model files on disk: loading a model with its custom tables and remarks file, and saving it
+// with a backup of the previous version.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "net/modelreader.h"
+#include "net/records.h"
+
+namespace quorla {
+
+/// The file operations that loading and saving use; tests replace them to make one fail.
+struct ModelFileOps {
+    std::function<std::optional<std::string>(const std::string& path)> read;     // whole file, or nothing
+    std::function<bool(const std::string& path, std::string_view bytes)> write;  // whole file, safely
+    std::function<bool(const std::string& path)> erase;                          // true when removed
+    std::function<bool(const std::string& path)> exists;                         // a regular file
+};
+
+/// The operations of the real disk.
+[[nodiscard]] ModelFileOps disk_files();
+
+/// What loading a model gave.
+struct LoadResult {
+    bool opened = false;               // the file could be read; otherwise nothing changed
+    std::optional<SyntaxError> error;  // the first syntax error; the model is then empty
+    [[nodiscard]] bool loaded() const { return opened && !error; }
+};
+
+/// Reads the model file into net, its custom tables from the file's directory, and writes the
+/// remark lines read to remarks_file. The run is not initialised.
+[[nodiscard]] LoadResult loadmodel(const std::string& file, Net& net, const std::string& remarks_file,
+                                   const ModelFileOps& ops = disk_files());
+
+/// The file that saving name in dir writes: name up to its first "." and "pel", or name itself
+/// when it already ends in ".pel".
+[[nodiscard]] std::string model_file_name(const std::string& dir, const std::string& name);
+
+/// Writes net as a model file; the previous version of the file becomes its backup (".peb").
+/// On failure both files are left as they were and false is returned.
+[[nodiscard]] bool savemodel(const std::string& dir, const std::string& name, const Net& net,
+                             const ModelFileOps& ops = disk_files());
+
+}  // namespace quorla

@@ -1,0 +1,132 @@
+// Real readers take the exports of a net whose names and comments hold the characters that each format
+// treats as commands: Ghostscript for PostScript and EPS, latex for the picture, hp2xx for HP-GL and
+// HP-GL/2, ezdxf for DXF. Each test also renders its picture to PNG in the build directory.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "export/samplenets.h"
+
+namespace quorla {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The texts that the awkward net shows, as a reader must print them.
+const char* const shown_texts[] = {
+    "(a)\\", "@#_%", "{b}$&", "#run", "\\input x %no", "$a_b^2$ {c} & @ZZ #", "(d) \\(e)", "Quorla v1.35"};
+
+bool have(const std::string& tool) {
+    return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// Runs a shell command in `dir`, its output into `log`; true on exit status 0.
+bool run(const fs::path& dir, const std::string& command, const std::string& log) {
+    const std::string line = "cd '" + dir.string() + "' && " + command + " >'" + log + "' 2>&1";
+    return std::system(line.c_str()) == 0;
+}
+
+class Readers : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = fs::current_path() / "readers";
+        fs::create_directories(dir_);
+    }
+
+    /// Writes the awkward net in `format` as awkward.`ext`, and the net of extreme sizes as extreme.`ext`.
+    void write(ExportFormat format, const std::string& ext) {
+        const ExportedFiles awkward =
+            export_to_memory(testing::awkward_net(), format, testing::awkward_settings());
+        std::ofstream(dir_ / ("awkward." + ext), std::ios::binary) << awkward.output;
+        const ExportedFiles extreme = export_to_memory(testing::extreme_net(), format, {"x.pel", true, true});
+        std::ofstream(dir_ / ("extreme." + ext), std::ios::binary) << extreme.output;
+    }
+
+    std::string log(const std::string& name) const { return read_file(dir_ / name); }
+
+    fs::path dir_;
+};
+
+TEST_F(Readers, GhostscriptShowsEveryNameOfThePostScriptAndEps) {
+    if (!have("gs")) GTEST_SKIP() << "gs not installed";
+    for (const std::string ext : {"ps", "eps"}) {
+        SCOPED_TRACE(ext);
+        write(ext == "ps" ? ExportFormat::PostScript : ExportFormat::Eps, ext);
+        const std::string gs = "gs -q -dSAFER -dBATCH -dNOPAUSE ";
+        ASSERT_TRUE(run(dir_,
+                        gs + "-sDEVICE=png16m -r100 -sOutputFile=awkward." + ext + ".png awkward." + ext,
+                        ext + ".log"))
+            << log(ext + ".log");
+        EXPECT_EQ(log(ext + ".log"), "");
+        EXPECT_TRUE(run(dir_, gs + "-sDEVICE=png16m -r20 -sOutputFile=extreme." + ext + ".png extreme." + ext,
+                        ext + ".extreme.log"))
+            << log(ext + ".extreme.log");
+        ASSERT_TRUE(run(dir_, gs + "-sDEVICE=txtwrite -sOutputFile=- awkward." + ext, ext + ".txt"));
+        const std::string text = log(ext + ".txt");
+        for (const char* s : shown_texts) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
+    }
+}
+
+TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {
+    if (!have("latex") || !have("dvitype")) GTEST_SKIP() << "latex not installed";
+    write(ExportFormat::Latex, "tex");
+    ASSERT_TRUE(run(dir_, "latex -interaction=nonstopmode -halt-on-error awkward.tex", "latex.log"))
+        << log("latex.log");
+    EXPECT_TRUE(run(dir_, "latex -interaction=nonstopmode -halt-on-error extreme.tex", "latex.extreme.log"))
+        << log("latex.extreme.log");
+    ASSERT_TRUE(run(dir_, "dvitype awkward.dvi", "dvitype.log"));
+    // dvitype shows each run of typeset characters in brackets.
+    const std::string typeset = log("dvitype.log");
+    for (const char* s : shown_texts) EXPECT_NE(typeset.find(std::string(s) + "]"), std::string::npos) << s;
+    if (have("dvips") && have("gs")) {
+        EXPECT_TRUE(
+            run(dir_,
+                "dvips -q awkward.dvi -o awkward.dvi.ps && gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=png16m "
+                "-r100 -sOutputFile=awkward.tex.png awkward.dvi.ps",
+                "dvips.log"));
+    }
+}
+
+TEST_F(Readers, Hp2xxReadsEveryCommandOfHpglAndHpgl2) {
+    if (!have("hp2xx")) GTEST_SKIP() << "hp2xx not installed";
+    for (const std::string ext : {"hgl", "pgl"}) {
+        SCOPED_TRACE(ext);
+        write(ext == "hgl" ? ExportFormat::Hpgl : ExportFormat::Hpgl2, ext);
+        ASSERT_TRUE(run(dir_, "hp2xx -m png -f awkward." + ext + ".png awkward." + ext, ext + ".log"));
+        // A label that ended early would leave its rest to be read as commands, which hp2xx ignores.
+        const std::string report = log(ext + ".log");
+        EXPECT_NE(report.find("HPGL command(s) ignored: 0\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("Unexpected event(s):  0\n"), std::string::npos) << report;
+        EXPECT_TRUE(
+            run(dir_, "hp2xx -q -m png -f extreme." + ext + ".png extreme." + ext, ext + ".extreme.log"));
+    }
+}
+
+TEST_F(Readers, EzdxfReadsEveryTextOfTheDxf) {
+    const std::string python = "/usr/bin/python3";
+    if (!fs::exists(python) || std::system((python + " -c 'import ezdxf' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "ezdxf not installed";
+    write(ExportFormat::Dxf, "dxf");
+    ASSERT_TRUE(run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' awkward.dxf", "dxf.log"))
+        << log("dxf.log");
+    EXPECT_TRUE(run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' extreme.dxf", "dxf.extreme.log"))
+        << log("dxf.extreme.log");
+    const std::string texts = log("dxf.log");
+    for (const char* s : shown_texts) {
+        if (std::string(s) == "Quorla v1.35") continue;  // DXF has no caption
+        EXPECT_NE(texts.find(std::string(s) + "\n"), std::string::npos) << s << "\n" << texts;
+    }
+}
+
+}  // namespace
+}  // namespace quorla

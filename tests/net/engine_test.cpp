@@ -1,0 +1,291 @@
+// The engine's behaviours on small nets: queues, arc kinds, parallel arcs, conflicts, the step
+// modes, settling, measures and the observer.
+#include <gtest/gtest.h>
+
+#include "net/engine.h"
+#include "net/trace_support.h"
+
+namespace quorla::testing {
+namespace {
+
+/// A net read from text with its run initialised from seed 21.
+struct NetRun {
+    explicit NetRun(std::string_view text, EngineObserver* observer = nullptr)
+        : net(read_net(text)), engine(net, observer) {
+        engine.rng.startseed = 21;
+        initrnd(engine.rng);
+        engine.initsim(false);
+    }
+    /// The sizes and colours of a place's queue from the bottom.
+    std::vector<std::pair<Index, std::uint32_t>> queue(Index p) const {
+        std::vector<std::pair<Index, std::uint32_t>> out;
+        if (net.pla[p].markierung == 0) return out;
+        for (std::int64_t c = net.pla[p].markzeigbot; c > 0; c = engine.working_cluster(Index(c)).nextcluster)
+            out.emplace_back(engine.working_cluster(Index(c)).farbe, engine.working_cluster(Index(c)).size);
+        return out;
+    }
+    void run_to_end(int limit = 100000) {
+        for (int i = 0; i < limit && engine.eos == RunEnd::Running; ++i) engine.timestep(false);
+    }
+    Net net;
+    Engine engine;
+};
+
+using Queue = std::vector<std::pair<Index, std::uint32_t>>;
+// Colours in the order the marking lines name them: blue first.
+constexpr Index kBlue = 1;
+constexpr Index kRed = 2;
+
+TEST(Engine, InitialMarkingFromTheHeadOfTheChain) {
+    NetRun run("p P 9 f\nm blue 3 red 2\np E 9 f\nm red 0 blue 2\n");
+    // The cluster read last heads the chain and lies at the bottom.
+    EXPECT_EQ(run.queue(1), (Queue{{kRed, 2}, {kBlue, 3}}));
+    EXPECT_EQ(run.net.pla[1].markierung, 5u);
+    EXPECT_EQ(run.net.pla[1].limit, 5u);
+    // An empty start cluster lays no working cluster out.
+    EXPECT_EQ(run.queue(2).size(), 1u);
+    EXPECT_EQ(run.engine.nclu(), run.net.naclu() + 3);
+}
+
+struct QueueCase {
+    const char* name;
+    const char* net;  // place P, transition t taking from it, other places
+    bool fires;       // t started in the first step
+    Queue left;       // P's queue afterwards, from the bottom (colour 1 red, 2 blue)
+};
+
+class Queues : public ::testing::TestWithParam<QueueCase> {};
+
+TEST_P(Queues, TakeTokens) {
+    const QueueCase c = GetParam();
+    NetRun run(c.net);
+    run.engine.timestep(false);
+    EXPECT_EQ(run.net.tra[1].aktiv, c.fires) << c.name;
+    EXPECT_EQ(run.queue(1), c.left) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Queues,
+    ::testing::Values(
+        QueueCase{
+            "fifo_bottom_colour", "p P 9 f\nm blue 3 red 2\nt t k(9)\nv P k(2) red\n", true, {{kBlue, 3}}},
+        QueueCase{"fifo_colour_not_at_bottom",
+                  "p P 9 f\nm blue 3 red 2\nt t k(9)\nv P k(1) blue\n",
+                  false,
+                  {{kRed, 2}, {kBlue, 3}}},
+        QueueCase{"fifo_any_colour_crosses_clusters",
+                  "p P 9 f\nm blue 3 red 2\nt t k(9)\nv P k(4) 0\n",
+                  true,
+                  {{kBlue, 1}}},
+        QueueCase{"random_serves_any_cluster",
+                  "p P 9 r\nm blue 3 red 2\nt t k(9)\nv P k(3) blue\n",
+                  true,
+                  {{kRed, 2}}},
+        QueueCase{"random_serves_from_several_clusters",
+                  "p P 9 r\nm blue 3 red 1 red 2\nt t k(9)\nv P k(3) red\n",
+                  true,
+                  {{kBlue, 3}}},
+        QueueCase{"move_takes_what_is_there", "p P 9 f\nm red 3\nt t k(9)\nv P k(5) red *\n", true, {}},
+        QueueCase{"test_at_most_fails", "p P 9 f\nm red 3\nt t k(9)\nv P k(2) red <\n", false, {{1, 3}}},
+        QueueCase{"test_equal_passes", "p P 9 f\nm red 3\nt t k(9)\nv P k(3) red =\n", true, {{1, 3}}},
+        QueueCase{"parallel_arcs_share_the_tokens",
+                  "p P 9 f\nm red 1\nt t k(9)\nv P k(1) red\nv P k(1) red\n",
+                  false,
+                  {{1, 1}}},
+        QueueCase{"parallel_arcs_take_in_turn",
+                  "p P 9 f\nm red 3\nt t k(9)\nv P k(2) red\nv P k(1) red\n",
+                  true,
+                  {}},
+        QueueCase{"parallel_move_gets_the_rest",
+                  "p P 9 f\nm red 3\nt t k(9)\nv P k(2) red *\nv P k(2) red\n",
+                  true,
+                  {}},
+        QueueCase{"parallel_test_sees_the_state_before",
+                  "p P 9 f\nm red 2\nt t k(9)\nv P k(2) red =\nv P k(2) red\n",
+                  true,
+                  {}}));
+
+TEST(Engine, OutputRoomWithReservations) {
+    // r starts first (smaller priority) and reserves 1 in Q, which holds 3 of 5.
+    const std::string head =
+        "p S 9 f\nm 0 1\np Q 5 f\nm 0 3\n"
+        "t r k(100) 0\nv S k(1) 0\nz Q k(1) 0\n"
+        "t t k(100) 1\n";
+    NetRun lossy(head + "z Q k(4) 0 *\n");
+    lossy.engine.timestep(false);
+    EXPECT_TRUE(lossy.net.tra[2].aktiv);
+    EXPECT_EQ(lossy.net.kan[3].gewicht, 1u);
+    EXPECT_EQ(lossy.net.kan[3].loss, 3u);
+    NetRun full(head + "z Q k(2) 0\n");
+    full.engine.timestep(false);
+    EXPECT_FALSE(full.net.tra[2].aktiv);
+    // Parallel output arcs see each other's room.
+    NetRun parallel("p Q 3 f\nt t k(5)\nz Q k(2) 0\nz Q k(2) 0\n");
+    parallel.engine.timestep(false);
+    EXPECT_FALSE(parallel.net.tra[1].aktiv);
+    // An overfull place has no room at all.
+    NetRun overfull("p Q 2 f\nm 0 5\nt t k(5)\nz Q k(2) 0 *\n");
+    overfull.engine.timestep(false);
+    EXPECT_EQ(overfull.net.kan[1].gewicht, 0u);
+    EXPECT_EQ(overfull.net.kan[1].loss, 2u);
+}
+
+TEST(Engine, UncoveredClusterIsTestedAgain) {
+    // b waits for blue behind the red bottom cluster; a takes red and uncovers it in the same step.
+    NetRun run("p P 9 f\nm blue 1 red 1\nt b k(1)\nv P k(1) blue\nt a k(1)\nv P k(1) red\n");
+    run.run_to_end();
+    EXPECT_EQ(run.engine.eos, RunEnd::Dead);
+    EXPECT_EQ(run.net.pla[1].markierung, 0u);
+    EXPECT_EQ(run.net.tra[1].throughput, 1);
+}
+
+TEST(Engine, PrioritiesAndProbabilitiesDecideConflicts) {
+    // Three transitions compete for one token that returns each time; priorities 2, 1, 1 and
+    // probabilities 1, 1, 3: the second wins a quarter of the time, the first never.
+    NetRun run(
+        "p P 2 f\nm 0 1\n"
+        "t a k(1) 2 1\nv P k(1) 0\nz P k(1) 0\n"
+        "t b k(1) 1 1\nv P k(1) 0\nz P k(1) 0\n"
+        "t c k(1) 1 3\nv P k(1) 0\nz P k(1) 0\n");
+    for (int i = 0; i < 40000; ++i) run.engine.timestep(false);
+    const double b = double(run.net.tra[2].throughput);
+    const double c = double(run.net.tra[3].throughput);
+    EXPECT_EQ(run.net.tra[1].throughput, 0);
+    EXPECT_NEAR(b / (b + c), 0.25, 0.01);
+    // Probabilities of 0, or below it, make the candidates equally likely.
+    NetRun zero(
+        "p P 2 f\nm 0 1\n"
+        "t a k(1) 1 0\nv P k(1) 0\nz P k(1) 0\n"
+        "t b k(1) 1 -2\nv P k(1) 0\nz P k(1) 0\n");
+    for (int i = 0; i < 40000; ++i) zero.engine.timestep(false);
+    const double a0 = double(zero.net.tra[1].throughput);
+    EXPECT_NEAR(a0 / (a0 + double(zero.net.tra[2].throughput)), 0.5, 0.01);
+}
+
+TEST(Engine, StepModesAndTheEnd) {
+    NetRun dead("p P 1 f\n");
+    dead.engine.timestep(false);
+    EXPECT_EQ(dead.engine.eos, RunEnd::Dead);
+    EXPECT_EQ(dead.engine.takt, 0);
+    NetRun failing("p P 1 f\nt t k(1)\nv P k(1) 0\n");
+    failing.engine.timestep(true);  // a step without any event ends the run
+    EXPECT_EQ(failing.engine.eos, RunEnd::Dead);
+    EXPECT_EQ(failing.engine.takt, 1);
+    // Two completions at one time: one Event call takes one of them.
+    NetRun two("t a k(4)\nt b k(4)\n");
+    two.engine.timestep(false);  // both start
+    EXPECT_EQ(two.engine.event, 2);
+    two.engine.timestep(true);
+    EXPECT_EQ(two.engine.event, 3);
+    EXPECT_EQ(two.engine.stepphase, 1);
+    two.engine.timestep(true);
+    EXPECT_EQ(two.engine.event, 4);
+    EXPECT_EQ(two.engine.time, 4);
+    EXPECT_EQ(two.engine.takt, 2);
+}
+
+TEST(Engine, DelaysBeyondTheTimeRangeEndTheRun) {
+    for (const char* net :
+         {"t t k(3e38)\n", "t t e(3e38)\n", "t a k(9.2e18)\nt b k(9.2e18)\nv P k(1) 0\np P 1 f\n"}) {
+        NetRun run(std::string("p P 1 f\nm 0 1\n") + net);
+        run.run_to_end();
+        EXPECT_EQ(run.engine.eos, RunEnd::TimeRange) << net;
+    }
+    NetRun negative("t t n(-1000,1)\n");  // a delay below 0 is 0
+    negative.engine.timestep(false);
+    negative.engine.timestep(false);
+    EXPECT_EQ(negative.engine.time, 0);
+    EXPECT_EQ(negative.engine.event, 3);
+}
+
+TEST(Engine, SettlingRestartsTheClock) {
+    NetRun run("s 100\nt a k(30)\nt b k(7)\n");
+    EXPECT_EQ(run.engine.time, 0);
+    EXPECT_EQ(run.engine.maxauto, 105);  // b's last step before reaching 100 ended at 105
+    const auto due = run.engine.calendar();
+    ASSERT_EQ(due.size(), 2u);
+    EXPECT_EQ(due[0].zeit, 7);   // b completes at 112
+    EXPECT_EQ(due[1].zeit, 15);  // a completes at 120
+    EXPECT_EQ(run.engine.event, 0);
+    EXPECT_EQ(run.net.tra[1].throughput, 0);
+}
+
+TEST(Engine, MeasuresOfPlacesAndTransitions) {
+    NetRun run("p P 9 f\nm 0 5\np Q 9 f\nt a k(10)\nz Q k(2) 0 *\n");
+    EXPECT_EQ(point(run.net, run.engine.watch, 0, 2, 1), -1);
+    EXPECT_EQ(point(run.net, run.engine.watch, 0, 6, 1), -1);
+    EXPECT_EQ(point(run.net, run.engine.watch, 0, 1, 1), 0);
+    EXPECT_EQ(point(run.net, run.engine.watch, 0, 13, 2), -1);
+    for (int i = 0; i < 4; ++i) run.engine.timestep(false);
+    const Comp now = run.engine.time;
+    ASSERT_EQ(now, 30);
+    // A place that never changed still counts its tokens over the whole time.
+    EXPECT_FLOAT_EQ(point(run.net, run.engine.watch, now, 20, 1), 5);
+    // Q: 2 tokens from time 10, 4 from time 20, then 6 at 30 (before the integral sees them).
+    EXPECT_FLOAT_EQ(point(run.net, run.engine.watch, now, 20, 2), (2 * 10 + 4 * 10) / 30.0f);
+    EXPECT_FLOAT_EQ(point(run.net, run.engine.watch, now, 1, 1), 4);
+    EXPECT_EQ(point(run.net, run.engine.watch, now, 18, 2), -1);
+}
+
+TEST(Engine, DistanceObservationsOnlyWhenTokensPassedOrWereLost) {
+    // Q has room for 2: the first completion passes 2, the next ones lose 2 each.
+    NetRun run("p Q 2 f\nt a k(10)\nz Q k(2) 0 *\n");
+    run.engine.watch.messnr = 1;
+    run.engine.watch.fxy2 = 5;
+    int passages = 0;
+    for (int i = 0; i < 8; ++i) {
+        run.engine.watch.match = false;
+        run.engine.timestep(false);
+        passages += run.engine.watch.match;
+    }
+    EXPECT_EQ(passages, 1);
+    EXPECT_GT(run.net.pla[1].loss, 0);
+}
+
+class Recorder : public EngineObserver {
+  public:
+    void showevent(Index t) override { shown.push_back(t); }
+    void wait_ms(std::int64_t ms) override { waited.push_back(ms); }
+    bool break_settling(bool) override { return ++questions > 3; }
+    void eosmessage() override {}
+    void execprog(const std::string& program, const std::string& arguments) override {
+        programs.push_back(program + "|" + arguments);
+    }
+    std::int64_t ticks() override { return clock++ / 50; }
+    std::vector<Index> shown;
+    std::vector<std::int64_t> waited;
+    std::vector<std::string> programs;
+    int questions = 0;
+    std::int64_t clock = 0;
+};
+
+TEST(Engine, ObserverSeesEventsProgramsAndTheBenchmark) {
+    Recorder observer;
+    NetRun run("p P 9 f\nm 0 2\nt #PROG k(4)\nv P k(1) 0\nt plain cshape(0,0,2)\n", &observer);
+    run.engine.getspeed();
+    EXPECT_TRUE(observer.programs.empty());  // nothing starts during the benchmark
+    EXPECT_GT(run.engine.speed, 0);
+    EXPECT_EQ(run.engine.seqnr, 0u);  // the benchmark leaves the sequential tables as they were
+    initrnd(run.engine.rng);
+    run.engine.initsim(false);
+    run.engine.steptyp = StepType::RunSlow;
+    run.engine.display = DisplaySettings{1, 0.5};
+    run.engine.timestep(false);
+    EXPECT_EQ(observer.programs, std::vector<std::string>{"PROG.exe|"});
+    EXPECT_EQ(observer.shown.size(), 2u);
+    ASSERT_FALSE(observer.waited.empty());
+    EXPECT_EQ(observer.waited.back(), 2000);  // 4 time units ahead at half a second each
+    run.engine.steptyp = StepType::RunFast;
+    run.engine.timestep(false);
+    EXPECT_EQ(observer.shown.size(), 2u);
+}
+
+TEST(Engine, BreakingOffSettlingSetsItToZero) {
+    Recorder observer;
+    NetRun run("s 1000\nt a k(10)\n", &observer);
+    EXPECT_EQ(run.net.settle, 0);
+    EXPECT_EQ(run.engine.maxauto, 30);  // the fourth step was the last
+}
+
+}  // namespace
+}  // namespace quorla::testing
