@@ -112,7 +112,9 @@ FieldColours input_colours(const Toolkit& tk) { return {tk.colours.cinp, tk.colo
 
 bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours colours, bool keepblanks) {
     Edit e{tk, x, y, wchars, colours, s};
-    if (!tk.dialog.first && !e.in_box()) return false;
+    // Editing starts with a press on the field. The last click point alone is not enough: a key that
+    // wakes the dialog later would start an edit that swallows it.
+    if (!tk.dialog.first && !(tk.input.key == Key::LeftPress && e.in_box())) return false;
     tk.dialog.esc = false;
     if (!keepblanks) cut_at_blank(s);
     e.draw_all();
