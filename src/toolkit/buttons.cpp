@@ -48,9 +48,12 @@ void thick_path(Screen& s, std::uint8_t colour, std::initializer_list<Point> pts
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 
 void draw_button(Toolkit& tk, int x, int y, int w, int h, std::string_view caption, bool pressed) {
-    if (caption == "Ok") buttonok(tk, x, y, pressed);
-    else if (caption == "Cancel") buttonesc(tk, x, y, pressed);
-    else buttonstr(tk, x, y, w, h, caption, pressed);
+    if (caption == "Ok")
+        buttonok(tk, x, y, pressed);
+    else if (caption == "Cancel")
+        buttonesc(tk, x, y, pressed);
+    else
+        buttonstr(tk, x, y, w, h, caption, pressed);
 }
 
 }  // namespace
@@ -75,7 +78,8 @@ void buttonok(Toolkit& tk, int x, int y, bool pressed) {
     hotstr(tk, x + 34, y + (pressed ? 8 : 7), "Ok", tk.colours.csmenu);
     const int d = pressed ? 0 : -1;
     Screen& s = tk.screen;
-    thick_path(s, tk.colours.cedge2, {{x + 12 + d, y + 11 + d}, {x + 17 + d, y + 16 + d}, {x + 27 + d, y + 4 + d}});
+    thick_path(s, tk.colours.cedge2,
+               {{x + 12 + d, y + 11 + d}, {x + 17 + d, y + 16 + d}, {x + 27 + d, y + 4 + d}});
     thick_path(s, 10, {{x + 9, y + 10}, {x + 14, y + 15}, {x + 24, y + 3}});
     thick_path(s, 2, {{x + 10, y + 10}, {x + 15, y + 15}, {x + 25, y + 3}});
 }

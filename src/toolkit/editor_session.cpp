@@ -28,8 +28,9 @@ void small_font(Toolkit& tk) { tk.screen.set_text_style(Font::Small, TextDirecti
 void default_font(Toolkit& tk) { tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 0); }
 
 const std::vector<std::string>& frame_kinds() {
-    static const std::vector<std::string> kinds{"none",       "solid",       "dotted",      "center",     "dashed",
-                                                "bold solid", "bold dotted", "bold center", "bold dashed"};
+    static const std::vector<std::string> kinds{"none",        "solid",       "dotted",
+                                                "center",      "dashed",      "bold solid",
+                                                "bold dotted", "bold center", "bold dashed"};
     return kinds;
 }
 
@@ -37,8 +38,14 @@ const std::vector<std::string>& frame_kinds() {
 
 EditorSession::EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res,
                              std::string* model_filename, TextElementValues* element)
-    : tk_(tk), req_(req), text_(text), res_(res), model_filename_(model_filename), element_(element),
-      text_mode_(req.title == "Text"), name_(req.name) {}
+    : tk_(tk),
+      req_(req),
+      text_(text),
+      res_(res),
+      model_filename_(model_filename),
+      element_(element),
+      text_mode_(req.title == "Text"),
+      name_(req.name) {}
 
 void EditorSession::open_window() {
     if (!text_mode_) {
@@ -91,8 +98,8 @@ void EditorSession::draw_text_area() {
                 tk_.screen.set_fill_style(FillPattern::Solid, tk_.colours.csheader);
                 tk_.screen.bar(char_w * i + 4, row_h * k + 15, char_w * i + 9, row_h * k + 23);
             }
-            outstr(tk_, char_w * i + 4, row_h * k + 12, std::string_view(&l[static_cast<std::size_t>(i - 1)], 1),
-                   tk_.colours.cframe, no_bar);
+            outstr(tk_, char_w * i + 4, row_h * k + 12,
+                   std::string_view(&l[static_cast<std::size_t>(i - 1)], 1), tk_.colours.cframe, no_bar);
         }
     }
     redraw_ = false;
@@ -108,13 +115,14 @@ void EditorSession::draw_status() {
 
 void EditorSession::draw_cursor(bool on) {
     small_font(tk_);
-    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow, no_bar);
+    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow,
+           no_bar);
     if (!on && line() <= text_.count()) {
         // The erased underscore may have crossed the character above it: that one is drawn again.
         const std::string& l = text_.lines[static_cast<std::size_t>(line() - 1)];
         if (col_ <= static_cast<int>(l.size()) && col_ <= editor_columns)
-            outstr(tk_, char_w * col_ + 4, row_h * row_ + 12, std::string_view(&l[static_cast<std::size_t>(col_ - 1)], 1),
-                   tk_.colours.cframe, no_bar);
+            outstr(tk_, char_w * col_ + 4, row_h * row_ + 12,
+                   std::string_view(&l[static_cast<std::size_t>(col_ - 1)], 1), tk_.colours.cframe, no_bar);
     }
 }
 
@@ -152,8 +160,10 @@ void EditorSession::ctrl_k_prefix() {
     int& k = tk_.input.key;
     if (k != ctrl_k) return;
     dialog_wait(tk_);
-    if (k == ctrl_h || k == 'h' || k == 'H') k = Key::AltH;
-    else if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) k &= 31;
+    if (k == ctrl_h || k == 'h' || k == 'H')
+        k = Key::AltH;
+    else if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z'))
+        k &= 31;
 }
 
 void EditorSession::clamp_cursor() {
@@ -181,7 +191,8 @@ void EditorSession::run() {
         if (done_) break;
         clamp_cursor();
         if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
-        if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3)) redraw_ = true;
+        if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3))
+            redraw_ = true;
         slider_fresh_ = false;
         if (redraw_) draw_text_area();
         draw_status();
@@ -257,8 +268,10 @@ void EditorSession::edit_key(int k) {
         if (line() > text_.count()) return;
         const TextPos q = text_.backspace(p);
         if (q.line < p.line) {
-            if (row_ == 1 || (top_ > 0 && text_.count() - top_ < req_.rows)) --top_;
-            else --row_;
+            if (row_ == 1 || (top_ > 0 && text_.count() - top_ < req_.rows))
+                --top_;
+            else
+                --row_;
         }
         col_ = q.col;
         modify();
@@ -266,8 +279,10 @@ void EditorSession::edit_key(int k) {
         text_.split(p);
         if (text_.count() == req_.rows + 1) slider_fresh_ = true;
         col_ = 1;
-        if (row_ < req_.rows) ++row_;
-        else ++top_;
+        if (row_ < req_.rows)
+            ++row_;
+        else
+            ++top_;
         modify();
     } else if (k == ctrl_y) {
         const int target = line() > text_.count() ? text_.count() : line();
@@ -282,7 +297,8 @@ void EditorSession::edit_key(int k) {
 void EditorSession::move_key(int k) {
     const int count = text_.count(), rows = req_.rows;
     const auto line_len = [&](int l) {
-        return l >= 1 && l <= count ? static_cast<int>(text_.lines[static_cast<std::size_t>(l - 1)].size()) : 0;
+        return l >= 1 && l <= count ? static_cast<int>(text_.lines[static_cast<std::size_t>(l - 1)].size())
+                                    : 0;
     };
     const auto scroll = [&] { redraw_ = true; };
     // clang-format off

@@ -8,12 +8,12 @@
 namespace quorla {
 
 class EditorSession {
-public:
-    EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res, std::string* model_filename,
-                  TextElementValues* element);
+  public:
+    EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res,
+                  std::string* model_filename, TextElementValues* element);
     void run();
 
-private:
+  private:
     // geometry and drawing
     int status_y() const { return req_.rows * 10 + 28; }
     int line() const { return top_ + row_; }
@@ -36,7 +36,10 @@ private:
     void find();
     void print();
     void block_command(bool move);
-    void modify() { modified_ = true; redraw_ = true; }
+    void modify() {
+        modified_ = true;
+        redraw_ = true;
+    }
     void clamp_cursor();
 
     Toolkit& tk_;

@@ -54,8 +54,8 @@ struct Edit {
     void redraw_from(int from) {
         boxcol(tk, x + 8 * (from - 1), y - 3, std::max(8 * (wchars + 1 - from) - 1, 0), 13, col.bg);
         if (from <= static_cast<int>(s.size()))
-            outstr(tk, x + 8 * (from - 1), y + 1, std::string_view(s).substr(static_cast<std::size_t>(from - 1)),
-                   col.fg, no_bar);
+            outstr(tk, x + 8 * (from - 1), y + 1,
+                   std::string_view(s).substr(static_cast<std::size_t>(from - 1)), col.fg, no_bar);
     }
     void draw_all() {
         tk.screen.set_fill_style(FillPattern::Solid, col.bg);
@@ -108,7 +108,9 @@ struct Edit {
 
 }  // namespace
 
-FieldColours input_colours(const Toolkit& tk) { return {tk.colours.cinp, tk.colours.cinpcur, tk.colours.csinp}; }
+FieldColours input_colours(const Toolkit& tk) {
+    return {tk.colours.cinp, tk.colours.cinpcur, tk.colours.csinp};
+}
 
 bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours colours, bool keepblanks) {
     Edit e{tk, x, y, wchars, colours, s};

@@ -150,7 +150,8 @@ void getlist(Toolkit& tk, const ListView& v, ListState& l) {
         if (l.top != old_top || l.sel != old_sel) {
             draw_row(tk, v, l, v.x, v.y, old_sel, false);
             if (l.top != old_top) {
-                boxcol(tk, v.x + 1, v.y + 1, 8 * v.wchars + 1, v.rowh * visible_rows(v, l), tk.colours.cedge1);
+                boxcol(tk, v.x + 1, v.y + 1, 8 * v.wchars + 1, v.rowh * visible_rows(v, l),
+                       tk.colours.cedge1);
                 draw_rows(tk, v, l, v.x, v.y);
             }
             draw_row(tk, v, l, v.x, v.y, l.sel, true);
@@ -163,7 +164,9 @@ void getlist(Toolkit& tk, const ListView& v, ListState& l) {
 }
 
 void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh) {
-    const auto shown = [&] { return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())]; };
+    const auto shown = [&] {
+        return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())];
+    };
     if (tk.dialog.first) msbox(tk, x - 3, y - 4, wchars, rowh, shown());
     int result = 0;
     buttonact(tk, x + 8 * wchars + 1, y - 4, 17, rowh + 3, std::string(1, arrow_down), result);
@@ -184,7 +187,8 @@ void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, in
     msbox(tk, x - 3, y - 4, wchars, rowh, shown());
 }
 
-void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh, std::string& s, bool edit) {
+void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh, std::string& s,
+                bool edit) {
     int& act = tk.dialog.act;
     const int low = act & 0xFF;
     if (low >= 10 && low <= 13) act = 0;

@@ -15,7 +15,8 @@ constexpr int title_cell = 56;  // a press on the bar selects a title by 56-pixe
 constexpr int row_h = 13;
 
 bool title_active(const MenuBar& bar, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < bar.active.size() && bar.active[static_cast<std::size_t>(i)];
+    return i >= 0 && static_cast<std::size_t>(i) < bar.active.size() &&
+           bar.active[static_cast<std::size_t>(i)];
 }
 
 int title_x(Toolkit& tk, const MenuBar& bar, int i) { return 8 * menpos(bar, i) + tk.menu.xmen; }
@@ -66,9 +67,12 @@ void menu_keys(Toolkit& tk, const MenuBar& bar) {
     }
     if (k == Key::LeftPress) {
         const int t = title_under_click(tk, bar);
-        if (!area(tk, 0, 0, Screen::width, 16)) k = Key::Escape;
-        else if (t == pmen) k = Key::Enter;
-        else if (t != 0) pmen = t;
+        if (!area(tk, 0, 0, Screen::width, 16))
+            k = Key::Escape;
+        else if (t == pmen)
+            k = Key::Enter;
+        else if (t != 0)
+            pmen = t;
     } else if (k == Key::Right) {
         pmen = std::min(pmen + 1, bar.nmen());
     } else if (k == Key::Left) {
@@ -134,7 +138,8 @@ namespace {
 
 bool entry_active(const SubMenu& sub, int e) {
     return e >= 1 && e <= sub.n() &&
-           (static_cast<std::size_t>(e - 1) >= sub.active.size() || sub.active[static_cast<std::size_t>(e - 1)]);
+           (static_cast<std::size_t>(e - 1) >= sub.active.size() ||
+            sub.active[static_cast<std::size_t>(e - 1)]);
 }
 
 const std::string& entry(const SubMenu& sub, int e) { return sub.entries[static_cast<std::size_t>(e - 1)]; }
@@ -245,13 +250,19 @@ void skip_separator(SubMenu& s, int prev_entry) {
         if (e < 1 || e > s.n() || entry(s, e).empty() || entry(s, e)[0] != separator_code) return;
         const bool down = e > prev_entry;
         if (down) {
-            if (s.sel < s.rows()) ++s.sel;
-            else if (s.top + s.rows() < s.n()) ++s.top;
-            else return;
+            if (s.sel < s.rows())
+                ++s.sel;
+            else if (s.top + s.rows() < s.n())
+                ++s.top;
+            else
+                return;
         } else {
-            if (s.sel > 1) --s.sel;
-            else if (s.top > 0) --s.top;
-            else return;
+            if (s.sel > 1)
+                --s.sel;
+            else if (s.top > 0)
+                --s.top;
+            else
+                return;
         }
     }
 }

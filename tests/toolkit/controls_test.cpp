@@ -29,8 +29,8 @@ TEST_F(ControlsTest, ButtonCodesAndHotLetters) {
         int code;
     };
     const Case cases[] = {
-        {"saVe", 's', false, 'v'}, {"saVe", 'v', true, 'v'}, {"saVe", 'V', true, 'v'},
-        {"Ok", 'o', true, 'o'},    {"A", 'a', true, 'A'},    {"print", 'p', false, 'p'},
+        {"saVe", 's', false, 'v'},    {"saVe", 'v', true, 'v'},   {"saVe", 'V', true, 'v'},
+        {"Ok", 'o', true, 'o'},       {"A", 'a', true, 'A'},      {"print", 'p', false, 'p'},
         {"Run fast", ' ', true, 'r'}, {"Cancel", 'c', true, 'c'},
     };
     open();
@@ -82,7 +82,10 @@ TEST_F(ControlsTest, SliderStepsOnArrowsAndJumpsOnTheTrack) {
     tk.dialog.first = true;
     EXPECT_FALSE(slider(tk, 200, 10, 15, 150, pos, 10, 10, 4));  // everything visible: nothing drawn
     EXPECT_FALSE(slider(tk, 200, 10, 15, 150, pos, 10, 50, 4));  // the drawing pass
-    host.click(wx + 205, wy + 150).click(wx + 205, wy + 150).click(wx + 205, wy + 15).click(wx + 205, wy + 85);
+    host.click(wx + 205, wy + 150)
+        .click(wx + 205, wy + 150)
+        .click(wx + 205, wy + 15)
+        .click(wx + 205, wy + 85);
     std::vector<int> moved;
     for (int i = 0; i < 8; ++i) {
         next();
@@ -103,16 +106,42 @@ TEST_F(ControlsTest, InputFieldEditing) {
     const int fx = 20, fy = 30;  // the field
     const auto in_field = [&](test::ScriptedHost& h) { h.click(wx + fx + 4, wy + fy + 2); };
     const Case cases[] = {
-        {"first key replaces", "old", [&](auto& h) { in_field(h); h.type("ab").key(Key::Enter); }, "ab", false},
-        {"after a cursor key it inserts", "old", [&](auto& h) { in_field(h); h.key(Key::End).type("er").key(Key::Enter); },
+        {"first key replaces", "old",
+         [&](auto& h) {
+             in_field(h);
+             h.type("ab").key(Key::Enter);
+         },
+         "ab", false},
+        {"after a cursor key it inserts", "old",
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::End).type("er").key(Key::Enter);
+         },
          "older", false},
         {"backspace and delete", "abcd",
-         [&](auto& h) { in_field(h); h.key(Key::End).key(Key::Backspace).key(Key::Home).key(Key::Del).key(Key::Enter); },
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::End).key(Key::Backspace).key(Key::Home).key(Key::Del).key(Key::Enter);
+         },
          "bc", false},
-        {"no room beyond the width", "", [&](auto& h) { in_field(h); h.type("123456789").key(Key::Enter); }, "123456",
-         false},
-        {"blanks cut", "", [&](auto& h) { in_field(h); h.type("two words").key(Key::Enter); }, "two", false},
-        {"escape", "x", [&](auto& h) { in_field(h); h.key(Key::Escape); }, "x", true},
+        {"no room beyond the width", "",
+         [&](auto& h) {
+             in_field(h);
+             h.type("123456789").key(Key::Enter);
+         },
+         "123456", false},
+        {"blanks cut", "",
+         [&](auto& h) {
+             in_field(h);
+             h.type("two words").key(Key::Enter);
+         },
+         "two", false},
+        {"escape", "x",
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::Escape);
+         },
+         "x", true},
     };
     open();
     for (const Case& c : cases) {

@@ -19,7 +19,8 @@ struct EditorTest : ToolkitTest {
         ToolkitTest::SetUp();
         fs::remove_all(dir);
         fs::create_directories(dir);
-        ASSERT_TRUE(write_file_safely(path("model.pel"), text_file({"net queue", long_line, "transition t1", "end"})));
+        ASSERT_TRUE(write_file_safely(path("model.pel"),
+                                      text_file({"net queue", long_line, "transition t1", "end"})));
     }
     void TearDown() override {
         ToolkitTest::TearDown();
@@ -41,18 +42,18 @@ struct EditorTest : ToolkitTest {
 TEST_F(EditorTest, RoundOfEditingEndsInTheExpectedFileAndBackup) {
     const std::string original = *read_file(path("model.pel"));
     click_text(3, 1);
-    host.type("# ").key(Key::End).key(Key::Enter).type("arc a1");    // type and split
+    host.type("# ").key(Key::End).key(Key::Enter).type("arc a1");            // type and split
     host.key(Key::Down).key(Key::Home).key(Key::Backspace).key(Key::Enter);  // join, split again
-    host.key(Key::Up).key(Key::Up).key(Key::Backspace);            // join onto the 88-character line
+    host.key(Key::Up).key(Key::Up).key(Key::Backspace);  // join onto the 88-character line
     host.key(Key::Down).key(Key::Home);
     ctrl('b');
     host.key(Key::End);
     ctrl('k');
-    host.type("k");                                                // block "arc a1"
+    host.type("k");  // block "arc a1"
     host.key(Key::Down).key(Key::Home);
-    ctrl('c');                                                     // copy it before "end"
+    ctrl('c');  // copy it before "end"
     host.key(Key::CtrlPgUp);
-    ctrl('v');                                                     // move the copy to the top
+    ctrl('v');  // move the copy to the top
     ctrl('f');
     host.click(ex + 170 + 54, ey + 75 + 32).type("queue").key(Key::Enter);  // find
     host.type("X");
@@ -69,7 +70,7 @@ TEST_F(EditorTest, RoundOfEditingEndsInTheExpectedFileAndBackup) {
 
 TEST_F(EditorTest, ModifiedTextAsksBeforeItIsAbandoned) {
     host.type("x").key(Key::Escape);
-    host.key(Key::Right).key(Key::Enter);  // Cancel: back to the editor, edits intact
+    host.key(Key::Right).key(Key::Enter);   // Cancel: back to the editor, edits intact
     host.key(Key::Escape).key(Key::Enter);  // Ok: abandoned
     const EditResult r = editfile(tk, request("EDIT"));
     EXPECT_FALSE(r.saved);
@@ -108,7 +109,8 @@ TEST_F(EditorTest, SecondSearchFindsTheNextOccurrenceAndAMissShowsAMessage) {
 }
 
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
-    ASSERT_TRUE(write_file_safely(path("English.hlp"), text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
+    ASSERT_TRUE(write_file_safely(path("English.hlp"),
+                                  text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
     tk.basedir = dir.string() + "/";
     EXPECT_EQ(help_topic("File New  Ctrl-N"), "FILE NEW");
     host.key(Key::Escape);
@@ -116,7 +118,7 @@ TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     EXPECT_EQ(tk.help_text.size(), 5u);
     fs::remove(path("English.hlp"));
     host.type("q").key(Key::Escape).key(Key::Enter);
-    help(tk, "File");  // still shown from this run's text
+    help(tk, "File");                       // still shown from this run's text
     EXPECT_EQ(tk.help_text[1], "  qFILE");  // the cursor stood on the topic
 }
 

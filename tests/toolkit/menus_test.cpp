@@ -9,7 +9,8 @@ namespace {
 
 struct MenusTest : ToolkitTest {
     MenuBar bar{{"", "File", "Test", "Solve", "Options", "Help"}, {true, true, true, true, true, true}};
-    SubMenu file{{"New", "Open", "Save", std::string(1, separator_code) + "-----", "Print", "Quit"}, {}, 1, 0, 12};
+    SubMenu file{
+        {"New", "Open", "Save", std::string(1, separator_code) + "-----", "Print", "Quit"}, {}, 1, 0, 12};
     void SetUp() override {
         ToolkitTest::SetUp();
         pattern();

@@ -68,11 +68,21 @@ struct DevicesTest : ToolkitTest {
 };
 
 TEST_F(DevicesTest, BothPcxModesDecodeToTheScreen) {
-    static constexpr std::array<std::array<int, 3>, 16> rgb{{{0, 0, 0},       {0, 0, 168},     {0, 168, 0},
-                                                             {0, 168, 168},   {168, 0, 0},     {168, 0, 168},
-                                                             {168, 168, 0},   {168, 168, 168}, {84, 84, 84},
-                                                             {84, 84, 252},   {84, 252, 84},   {84, 252, 252},
-                                                             {252, 84, 84},   {252, 84, 252},  {252, 252, 84},
+    static constexpr std::array<std::array<int, 3>, 16> rgb{{{0, 0, 0},
+                                                             {0, 0, 168},
+                                                             {0, 168, 0},
+                                                             {0, 168, 168},
+                                                             {168, 0, 0},
+                                                             {168, 0, 168},
+                                                             {168, 168, 0},
+                                                             {168, 168, 168},
+                                                             {84, 84, 84},
+                                                             {84, 84, 252},
+                                                             {84, 252, 84},
+                                                             {84, 252, 252},
+                                                             {252, 84, 84},
+                                                             {252, 84, 252},
+                                                             {252, 252, 84},
                                                              {252, 252, 252}}};
     const auto colour = pcxtoppm(pcx_bytes(tk.screen, PcxMode::Colour));
     const auto bw = pcxtoppm(pcx_bytes(tk.screen, PcxMode::BlackWhite));
@@ -81,7 +91,8 @@ TEST_F(DevicesTest, BothPcxModesDecodeToTheScreen) {
     int wrong_colour = 0, wrong_bw = 0;
     for (std::size_t i = 0; i < tk.screen.pixels().size(); ++i) {
         const auto& want = rgb[tk.screen.pixels()[i]];
-        for (int k = 0; k < 3; ++k) wrong_colour += colour[3 * i + static_cast<std::size_t>(k)] != want[static_cast<std::size_t>(k)];
+        for (int k = 0; k < 3; ++k)
+            wrong_colour += colour[3 * i + static_cast<std::size_t>(k)] != want[static_cast<std::size_t>(k)];
         // One bit a pixel: pcxtoppm shows a set bit in palette entry 1.
         const bool set = bw[3 * i + 2] == 168;
         wrong_bw += set != light(tk.screen.pixels()[i]);
@@ -94,7 +105,9 @@ TEST_F(DevicesTest, EpsonStreamDecodesToTheInk) {
     for (bool invert : {false, true}) {
         const std::string s = epson_stream(tk.screen, invert, nullptr);
         ASSERT_EQ(s.size(), 3 + 60 * (4 + 640 + 1) + 2u);
-        ASSERT_EQ(s.substr(0, 3), "\x1b" "3\x18");
+        ASSERT_EQ(s.substr(0, 3),
+                  "\x1b"
+                  "3\x18");
         std::vector<bool> seen(640 * 480);
         for (int b = 0; b < 60; ++b) {
             const std::size_t at = 3 + static_cast<std::size_t>(b) * 645;
@@ -102,11 +115,14 @@ TEST_F(DevicesTest, EpsonStreamDecodesToTheInk) {
             ASSERT_EQ(s[at + 644], '\n');
             for (int x = 0; x < 640; ++x) {
                 const auto col = static_cast<std::uint8_t>(s[at + 4 + static_cast<std::size_t>(x)]);
-                for (int m = 0; m < 8; ++m) seen[static_cast<std::size_t>((8 * b + m) * 640 + x)] = col & (0x80 >> m);
+                for (int m = 0; m < 8; ++m)
+                    seen[static_cast<std::size_t>((8 * b + m) * 640 + x)] = col & (0x80 >> m);
             }
         }
         EXPECT_EQ(seen, ink(invert));
-        EXPECT_EQ(s.substr(s.size() - 2), "\x1b" "2");
+        EXPECT_EQ(s.substr(s.size() - 2),
+                  "\x1b"
+                  "2");
     }
     // A key stops it after the band it is on, without the closing command.
     EXPECT_EQ(epson_stream(tk.screen, false, [] { return true; }).size(), 3 + 645u);
@@ -138,7 +154,9 @@ TEST_F(DevicesTest, NecStreamDecodesToTheInkTurnedAQuarter) {
 
 TEST_F(DevicesTest, PclStreamDecodesToTheInk) {
     const std::string s = pcl_stream(tk.screen, false);
-    const std::string head = "\x1b" "E\x1b*t100R\x1b&a5C\x1b*r1A";
+    const std::string head =
+        "\x1b"
+        "E\x1b*t100R\x1b&a5C\x1b*r1A";
     ASSERT_EQ(s.size(), head.size() + 960 * 86 + 6);
     std::vector<bool> seen(640 * 480);
     for (int r = 0; r < 960; ++r) {
@@ -146,9 +164,12 @@ TEST_F(DevicesTest, PclStreamDecodesToTheInk) {
         ASSERT_EQ(s.substr(at, 6), "\x1b*b80W");
         for (int j = 0; j < 80; ++j)
             for (int m = 0; m < 8; ++m) {
-                const bool dot = static_cast<std::uint8_t>(s[at + 6 + static_cast<std::size_t>(j)]) & (0x80 >> m);
-                if (r % 2 == 0) seen[static_cast<std::size_t>((r / 2) * 640 + 8 * j + m)] = dot;
-                else ASSERT_EQ(dot, seen[static_cast<std::size_t>((r / 2) * 640 + 8 * j + m)]);
+                const bool dot =
+                    static_cast<std::uint8_t>(s[at + 6 + static_cast<std::size_t>(j)]) & (0x80 >> m);
+                if (r % 2 == 0)
+                    seen[static_cast<std::size_t>((r / 2) * 640 + 8 * j + m)] = dot;
+                else
+                    ASSERT_EQ(dot, seen[static_cast<std::size_t>((r / 2) * 640 + 8 * j + m)]);
             }
     }
     EXPECT_EQ(seen, ink(false));

@@ -15,8 +15,8 @@ TEST(AutoscaleTest, RoundsTheAxisUp) {
         double want_max;
         int want_steps;
     };
-    const Case cases[] = {{7.3, 8, 8}, {0.35, 0.4, 8}, {12, 20, 10}, {100, 100, 10}, {9.5, 10, 10},
-                          {3, 3, 6},   {0.05, 0.05, 5}, {1, 1, 10}};
+    const Case cases[] = {{7.3, 8, 8},   {0.35, 0.4, 8}, {12, 20, 10},    {100, 100, 10},
+                          {9.5, 10, 10}, {3, 3, 6},      {0.05, 0.05, 5}, {1, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.max);
         double min = -5, max = c.max;
@@ -26,7 +26,8 @@ TEST(AutoscaleTest, RoundsTheAxisUp) {
         EXPECT_EQ(steps, c.want_steps);
         EXPECT_EQ(min, 0);
     }
-    for (double bad : {-3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+    for (double bad :
+         {-3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
         double min = -5, max = bad;
         int steps = 0;
         autoscale(min, max, steps);
@@ -90,13 +91,15 @@ TEST_F(PlotsTest, BarsFromZero) {
     EXPECT_EQ(at(250, 150), 1);
     EXPECT_NE(at(250, 149), 1);
     EXPECT_EQ(count(301, 50, 399, 251, 2), 0);
-    EXPECT_GT(count(301, 50, 399, 150, tk.colours.cedge1), 0);  // its value written
+    EXPECT_GT(count(301, 50, 399, 150, tk.colours.cedge1), 0);                  // its value written
     EXPECT_EQ(count(100, 251, 400, 479, 4) + count(100, 251, 400, 479, 1), 0);  // nothing below the frame
 }
 
 TEST_F(PlotsTest, AnyDataDrawsWithinTheArea) {
     for (int i = 1; i <= 51; ++i)
-        for (int k = 1; k <= 51; ++k) cs.curve[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] = static_cast<float>(i * k % 7);
+        for (int k = 1; k <= 51; ++k)
+            cs.curve[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                static_cast<float>(i * k % 7);
     cs.curvepoints[1] = 3;
     const Axis zero{0, 0, 0, "a label far longer than the axis it stands beside"};
     plot2(tk, cs, 100, 50, 300, 200, zero, zero, 1, false);
@@ -108,7 +111,8 @@ TEST_F(PlotsTest, AnyDataDrawsWithinTheArea) {
 
 TEST_F(PlotsTest, MarkersOfEveryKind) {
     for (int kind = 1; kind <= 12; ++kind) dot(tk, 20 * kind, 20, kind, 0);
-    for (int kind = 1; kind <= 12; ++kind) EXPECT_GT(count(20 * kind - 3, 17, 20 * kind + 3, 23, 0), 3) << kind;
+    for (int kind = 1; kind <= 12; ++kind)
+        EXPECT_GT(count(20 * kind - 3, 17, 20 * kind + 3, 23, 0), 3) << kind;
     dot(tk, 300, 20, 13, 0);
     EXPECT_EQ(count(296, 16, 304, 24, 0), 0);
 }

@@ -31,7 +31,9 @@ struct ToolkitTest : ::testing::Test {
                 tk.screen.put_pixel(x, y, static_cast<std::uint8_t>((x * 7 + y * 13 + x * y) % 16));
     }
     std::vector<std::uint8_t> pixels() const { return tk.screen.pixels(); }
-    std::uint8_t at(int x, int y) const { return tk.screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x]; }
+    std::uint8_t at(int x, int y) const {
+        return tk.screen.pixels()[static_cast<std::size_t>(y) * Screen::width + x];
+    }
     /// Pixels of colour c in the screen rectangle (x1, y1)-(x2, y2).
     int count(int x1, int y1, int x2, int y2, std::uint8_t c) const {
         int n = 0;
