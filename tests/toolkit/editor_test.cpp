@@ -12,7 +12,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct EditorTest : ToolkitTest {
-    fs::path dir = fs::temp_directory_path() / "quorla_editor_test";
+    fs::path dir = fs::temp_directory_path() / unique_name("quorla_editor_test");
     std::string long_line = "place p1 " + std::string(69, 'c') + " x100 y100";  // 88 characters
     static constexpr int ex = 65, ey = 125;  // the editor window on the screen
     void SetUp() override {

@@ -98,7 +98,7 @@ TEST_F(ListsTest, ComboBoxTakesClicksAndLeavesLettersToTheDialog) {
 }
 
 struct DirectoryTest : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorla_readdir_test";
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / unique_name("quorla_readdir_test");
     void SetUp() override {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "Models");

@@ -32,7 +32,7 @@ TEST(PcxTest, RunLengthCodeOfARow) {
 }
 
 struct DevicesTest : ToolkitTest {
-    fs::path dir = fs::temp_directory_path() / "quorla_devices_test";
+    fs::path dir = fs::temp_directory_path() / unique_name("quorla_devices_test");
     void SetUp() override {
         ToolkitTest::SetUp();
         fs::remove_all(dir);

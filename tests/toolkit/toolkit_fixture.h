@@ -9,11 +9,19 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 #include "toolkit/toolkit.h"
 
 namespace quorla {
+
+/// A name of its own for the running test, so that tests run side by side never share a folder.
+inline std::string unique_name(const std::string& base) {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return base + "_" + (info ? std::string(info->name()) : std::string()) + "_" + std::to_string(::getpid());
+}
 
 struct ToolkitTest : ::testing::Test {
     test::ScriptedHost host;
