@@ -37,11 +37,8 @@ void button_frame(Toolkit& tk, int x, int y, int w, int h, bool empty, bool pres
 void thick_path(Screen& s, std::uint8_t colour, std::initializer_list<Point> pts) {
     s.set_color(colour);
     s.set_line_style(LineStyle::Solid, 0xFFFF, 3);
-    const Point* prev = nullptr;
-    for (const Point& p : pts) {
-        if (prev) s.line(prev->x, prev->y, p.x, p.y);
-        prev = &p;
-    }
+    const std::vector<Point> v(pts);
+    for (std::size_t i = 1; i < v.size(); ++i) s.line(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
     s.set_line_style(LineStyle::Solid, 0xFFFF, 1);
 }
 

@@ -209,7 +209,7 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     tk.screen.line(x + W, y + b.H2, x + W + b.W2, y);
 }
 
-void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n) {
+void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const Axis& xa, Axis ya, int n) {
     if (n == 0) ya.max = 1;
     const int xs = divisions(xa.steps), ys = divisions(ya.steps);
     clear_area(tk, x, y, w, h);

@@ -42,7 +42,7 @@ void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis x
 void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big,
            int n);
 /// Bar chart of bars 1..n from 0 to ya.max.
-void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n);
+void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const Axis& xa, Axis ya, int n);
 /// Point marker kind 1..12 at (x, y); other kinds draw nothing.
 void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour);
 
