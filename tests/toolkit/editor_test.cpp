@@ -4,6 +4,7 @@
 
 #include "platform/files.h"
 #include "toolkit/help.h"
+#include "toolkit/windows.h"
 #include "toolkit_fixture.h"
 
 namespace quorla {
@@ -60,7 +61,10 @@ TEST_F(EditorTest, RoundOfEditingEndsInTheExpectedFileAndBackup) {
     host.key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("model").key(Key::Enter);  // Save As
     host.key(Key::Escape);
     std::string filename = "old.pel";
+    pattern();
+    const auto screen = pixels();
     const EditResult r = editfile(tk, request("EDIT"), &filename);
+    EXPECT_EQ(pixels(), screen);  // the editor and its dialogs put back what they covered
     EXPECT_TRUE(r.saved);
     EXPECT_EQ(filename, "model.pel");
     EXPECT_EQ(*read_file(path("model.pel")),
@@ -156,6 +160,28 @@ TEST(EditorNamesTest, BackupAndSaveAsNames) {
     EXPECT_EQ(save_as_name("other", "noname.tst"), "other.tst");
     EXPECT_EQ(save_as_name("", "noname.tst"), "noname.tst");
     EXPECT_EQ(save_as_name("a.txt", "noname.tst"), "a.txt");
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, TextElementModeEditsInsideTheCallersWindow) {
+    ASSERT_TRUE(write_file_safely(path("quorla.tex"), text_file({"hello", "world"})));
+    savewindow(tk, 60, 100, 520, 110, true);  // the property window
+    EditRequest r = request("Text");
+    r.name = "quorla.tex";
+    r.rows = 4;
+    TextElementValues values{0, 3};  // a stored size below 1 must not lock the fields
+    host.click(60 + 6 * 6 + 2, 100 + 10 + 21).type("!");
+    host.click(600, 400);  // a press outside the window ends the mode
+    const EditResult res = editfile(tk, r, nullptr, &values);
+    EXPECT_EQ(res.text, "hello!\rworld\r");
+    EXPECT_EQ(res.line_count, 2);
+    EXPECT_EQ(values.frame, 3);
+    EXPECT_EQ(tk.windows.pwin, 1);  // the caller's window stays open and current
 }
 
 }  // namespace

@@ -140,3 +140,25 @@ TEST_F(DirectoryTest, MasksPathsAndDrives) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(ListsTest, DropDownReturnsToTheWindowThatWasCurrent) {
+    pattern();
+    savewindow(tk, 0, 300, 200, 100, true);  // a window below the dialog, closed while the dialog stays
+    const int below = tk.windows.pwin;
+    activewindow(tk, 0);
+    savewindow(tk, wx, wy, 400, 200, true);
+    const int dialog = tk.windows.pwin;
+    activewindow(tk, below);
+    restorewindow(tk);  // its slot is free again, so the list takes a slot below the dialog's
+    ASSERT_EQ(tk.windows.pwin, dialog);
+    host.key(25).key(Key::Enter);
+    passes(1, 4);
+    EXPECT_EQ(tk.windows.pwin, dialog);
+    EXPECT_EQ(tk.screen.viewport().x1, wx);
+}
+
+}  // namespace
+}  // namespace quorla
