@@ -175,10 +175,10 @@ void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, in
     const int dialog = tk.windows.pwin;
     const int n_rows = rows > 0 ? rows : -rows;
     const ListView v{x - 3, rows > 0 ? y + rowh - 2 : y + rowh * rows - 6, wchars, n_rows, rowh, false};
+    const bool first = tk.dialog.first;  // opening the list window sets it; the dialog's pass goes on
     setlist(tk, v, l);
     const int list_window = tk.windows.pwin;
     activewindow(tk, dialog);  // the list draws into the dialog that was current
-    const bool first = tk.dialog.first;
     getlist(tk, v, l);
     tk.dialog.first = first;
     activewindow(tk, list_window);
