@@ -180,23 +180,7 @@ void EditorSession::run() {
     tk_.input.key = Key::None;
     tk_.dialog.act = Key::None;
     tk_.dialog.first = true;
-    while (!done_) {
-        if (text_mode_) {
-            if (text_mode_pass()) break;
-        } else {
-            buttons();
-        }
-        ctrl_k_prefix();
-        handle_key(tk_.input.key);
-        if (done_) break;
-        clamp_cursor();
-        if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
-        if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3))
-            redraw_ = true;
-        slider_fresh_ = false;
-        if (redraw_) draw_text_area();
-        draw_status();
-        draw_cursor(true);
+    while (one_pass()) {
         mouse_cursor(tk_, true);
         first_ = false;
         tk_.dialog.first = false;
@@ -204,6 +188,29 @@ void EditorSession::run() {
         mouse_cursor(tk_, false);
         draw_cursor(false);
     }
+    finish();
+}
+
+bool EditorSession::one_pass() {
+    if (text_mode_) {
+        if (text_mode_pass()) return false;
+    } else {
+        buttons();
+    }
+    ctrl_k_prefix();
+    handle_key(tk_.input.key);
+    if (done_) return false;
+    clamp_cursor();
+    if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
+    if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3)) redraw_ = true;
+    slider_fresh_ = false;
+    if (redraw_) draw_text_area();
+    draw_status();
+    draw_cursor(true);
+    return true;
+}
+
+void EditorSession::finish() {
     if (text_mode_) {
         for (const std::string& l : text_.lines) res_.text += l + '\r';
         if (res_.text.size() > 255) res_.text.resize(255);
@@ -219,14 +226,22 @@ void EditorSession::run() {
 
 void EditorSession::handle_key(int k) {
     const int act = tk_.dialog.act;
-    if (k == Key::LeftPress) {
-        const int mx = tk_.input.mousex, my = tk_.input.mousey;
-        if (mx > 6 && mx < 486 && my > 20 && my < req_.rows * row_h + 20) {
-            col_ = std::max((mx - 1) / char_w, 1);
-            const int r = std::max((my - 16) / row_h, 1);
-            if (top_ + r <= text_.count()) row_ = r;
-        }
-    }
+    if (k == Key::LeftPress) click_to_cursor();
+    block_key(k);
+    if (req_.editable) edit_key(k);
+    move_key(k);
+    command(act, k);
+}
+
+void EditorSession::click_to_cursor() {
+    const int mx = tk_.input.mousex, my = tk_.input.mousey;
+    if (mx <= 6 || mx >= 486 || my <= 20 || my >= req_.rows * row_h + 20) return;
+    col_ = std::max((mx - 1) / char_w, 1);
+    const int r = std::max((my - 16) / row_h, 1);
+    if (top_ + r <= text_.count()) row_ = r;
+}
+
+void EditorSession::block_key(int k) {
     if (k == ctrl_b) {
         block_.begin = {line(), col_};
         redraw_ = true;
@@ -239,18 +254,21 @@ void EditorSession::handle_key(int k) {
     } else if ((k == ctrl_c || k == ctrl_v) && req_.editable) {
         block_command(k == ctrl_v);
     }
-    if (req_.editable) edit_key(k);
-    move_key(k);
-    if ((act == act_exit && !text_mode_) || k == Key::Escape) {
+}
+
+/// The buttons' commands and their keys; a button's code is cleared once its command ran.
+void EditorSession::command(int act, int k) {
+    const bool buttons = !text_mode_;
+    if ((buttons && act == act_exit) || k == Key::Escape) {
         tk_.dialog.act = 0;
         if (exit_requested()) done_ = true;
-    } else if (act == act_print && !text_mode_) {
+    } else if (buttons && act == act_print) {
         tk_.dialog.act = 0;
         print();
-    } else if ((req_.editable && act == act_save && !text_mode_) || k == Key::F2) {
+    } else if ((req_.editable && buttons && act == act_save) || k == Key::F2) {
         tk_.dialog.act = 0;
         save_as();
-    } else if ((act == act_find && !text_mode_) || k == ctrl_f || k == Key::F7) {
+    } else if ((buttons && act == act_find) || k == ctrl_f || k == Key::F7) {
         tk_.dialog.act = 0;
         find();
     }

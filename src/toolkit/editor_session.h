@@ -24,10 +24,15 @@ class EditorSession {
     void draw_cursor(bool on);
     void position_at(int line);
     // one pass
+    bool one_pass();
+    void finish();
     bool text_mode_pass();
     void buttons();
     void ctrl_k_prefix();
     void handle_key(int k);
+    void click_to_cursor();
+    void block_key(int k);
+    void command(int act, int k);
     void edit_key(int k);
     void move_key(int k);
     bool exit_requested();
