@@ -202,7 +202,8 @@ bool EditorSession::one_pass() {
     if (done_) return false;
     clamp_cursor();
     if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
-    if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3)) redraw_ = true;
+    if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3))
+        redraw_ = true;
     slider_fresh_ = false;
     if (redraw_) draw_text_area();
     draw_status();

@@ -58,7 +58,9 @@ void put_back(Toolkit& tk, std::size_t pos) {
     for (int j = 0; j < w.saved.height; ++j) {
         for (int i = 0; i < w.saved.width; ++i) {
             const int ax = w.x + i, ay = w.y + j;
-            const std::uint8_t c = w.saved.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(w.saved.width) + static_cast<std::size_t>(i)];
+            const std::uint8_t c =
+                w.saved.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(w.saved.width) +
+                               static_cast<std::size_t>(i)];
             Window* above = nullptr;
             for (std::size_t k = pos + 1; k < ws.order.size() && !above; ++k) {
                 Window& o = ws.win[ws.order[k]];
