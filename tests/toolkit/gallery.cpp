@@ -12,6 +12,7 @@
 #include "toolkit/editor.h"
 #include "toolkit/lists.h"
 #include "toolkit/menus.h"
+#include "toolkit/photo.h"
 #include "toolkit/plots.h"
 #include "toolkit/poll.h"
 #include "toolkit/progress.h"
@@ -156,6 +157,14 @@ struct Gallery {
         (void)editfile(tk, r);
     }
 
+    void photo() {
+        desktop();
+        host.after(100).then([&] { shot("photo_dialog"); }).key(Key::Escape);
+        pcxmenu(tk);
+        host.after(100).then([&] { shot("message"); }).key(Key::Enter);
+        ok(tk, 220, 210, "Printer not ready");
+    }
+
     void plots() {
         CurveStore cs;
         for (int c = 1; c <= 3; ++c) {
@@ -204,6 +213,7 @@ int main(int argc, char** argv) {
     g.boxes();
     std::fprintf(stderr, "editor %zu\n", g.host.steps_left());
     g.editor();
+    g.photo();
     g.plots();
     std::printf("pictures written to %s\n", g.dir.c_str());
     return 0;
