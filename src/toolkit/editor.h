@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "toolkit/text_buffer.h"
 #include "toolkit/toolkit.h"
 
@@ -50,6 +51,8 @@ std::string backup_name(const std::string& name);
 /// A typed Save As name: an emptied one gives the current name, and a name without extension takes
 /// the current one's (at most 4 characters with the point).
 std::string save_as_name(const std::string& typed, const std::string& current);
+/// The rule of the Save As name field.
+FileNameRule save_as_rule(const std::string& current);
 /// Saves lines as dir + name, keeping an existing file of that name as its backup. False on failure.
 [[nodiscard]] bool save_text(const std::string& dir, const std::string& name,
                              const std::vector<std::string>& lines);
