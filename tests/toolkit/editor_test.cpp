@@ -73,12 +73,17 @@ TEST_F(EditorTest, RoundOfEditingEndsInTheExpectedFileAndBackup) {
 }
 
 TEST_F(EditorTest, ModifiedTextAsksBeforeItIsAbandoned) {
+    // A file that happens to bear a work file's name is neither used nor touched.
+    ASSERT_TRUE(write_file_safely(path("model.edt"), "not mine"));
+    const auto files_before = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     host.type("x").key(Key::Escape);
     host.key(Key::Right).key(Key::Enter);   // Cancel: back to the editor, edits intact
     host.key(Key::Escape).key(Key::Enter);  // Ok: abandoned
     const EditResult r = editfile(tk, request("EDIT"));
     EXPECT_FALSE(r.saved);
     EXPECT_EQ(*read_file(path("model.pel")), text_file({"net queue", long_line, "transition t1", "end"}));
+    EXPECT_EQ(*read_file(path("model.edt")), "not mine");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), files_before);
 }
 
 TEST_F(EditorTest, SavingAnotherTextKeepsTheModelNameAndFailuresKeepTheEdits) {
