@@ -162,3 +162,34 @@ TEST_F(ListsTest, DropDownReturnsToTheWindowThatWasCurrent) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(ListsTest, EditableComboBoxTakesATypedName) {
+    open();
+    ListState files{{"a.pel", "b.pel"}, 1, 0};
+    std::string s = "noname.pel";
+    const auto pass = [&] {
+        tk.dialog.first = false;
+        dialog_wait(tk);
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, true);
+    };
+    tk.dialog.first = true;
+    host.click(wx + 300,
+               wy + 250);  // the short list takes the drawing pass's events: a press outside ends it
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, true);
+    EXPECT_EQ(s, "noname.pel");
+    EXPECT_EQ(tk.dialog.act, Act::ListOutside);
+    pass();  // the release, outside
+    host.click(wx + 44, wy + 52).type("mine.pel").key(Key::Enter);
+    pass();
+    EXPECT_EQ(s, "mine.pel");
+    EXPECT_EQ(tk.dialog.act, Act::Edited);
+    host.click(wx + 60, wy + 61 + 13 + 6);  // the second row
+    pass();
+    EXPECT_EQ(s, "b.pel");
+}
+
+}  // namespace
+}  // namespace quorla
