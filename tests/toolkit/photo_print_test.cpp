@@ -201,3 +201,32 @@ TEST_F(DevicesTest, GlobalKeysPrintAndPhotographTheScreen) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(DevicesTest, PlotterTypesCannotPrintTheScreenAndAKeyStopsADotMatrixPrint) {
+    const std::string port = (dir / "lpt2.prn").string();
+    setenv("QUORLA_LPT2", port.c_str(), 1);
+    tk.printer.printerport = 2;
+    tk.printer.printertype = 7;
+    bool message_shown = false;
+    host.after(200).then([&] { message_shown = tk.windows.order.size() == 2; }).key(Key::Enter);
+    hardcopy(tk, 7, false);
+    EXPECT_TRUE(message_shown);
+    EXPECT_FALSE(file_exists(port));
+    // A key waiting stops the Epson print after its first band and stays for the next poll.
+    InputEvent x;
+    x.kind = InputEvent::Kind::Character;
+    x.code = 'x';
+    tk.input.pending.push_back(x);  // typed while the print starts
+    hardcopy(tk, 1, false);
+    EXPECT_EQ(read_file(port)->size(), 3 + 645u);
+    while (!pressed(tk)) {
+    }
+    EXPECT_EQ(tk.input.key, 'x');
+    unsetenv("QUORLA_LPT2");
+}
+
+}  // namespace
+}  // namespace quorla
