@@ -54,6 +54,8 @@ TrialResult trial_curve(Engine& engine, Net& net, AnalysisState& st, RunControl&
         if (j == 1 || est.ex < result.ex.miny) result.ex.minx = x, result.ex.miny = est.ex;
     }
     CurveStore& cs = st.curves;
+    if (st.surface) cs.curvenr = 0;  // a surface held is no curve to add to
+    st.surface = false;
     const int c = next_column(cs);
     cs.curvenr = c;
     for (int i = 1; i <= int(values.size()); ++i)
@@ -70,6 +72,7 @@ TrialResult trial_curve(Engine& engine, Net& net, AnalysisState& st, RunControl&
 TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& control) {
     CurveStore& cs = st.curves;
     cs.curvenr = 1;
+    st.surface = true;
     TrialResult result;
     const double total = double(st.xsteps + 1) * double(st.ysteps + 1);
     for (int k = 1; k <= st.xsteps + 1; ++k) {
