@@ -41,8 +41,8 @@ bool save_text(const std::string& dir, const std::string& name, const std::vecto
     return write_file_safely(path, text_file(lines));
 }
 
-EditResult editfile(Toolkit& tk, const EditRequest& req, std::string* model_filename, TextElementValues* element,
-                    std::vector<std::string>* buffer) {
+EditResult editfile(Toolkit& tk, const EditRequest& req, std::string* model_filename,
+                    TextElementValues* element, std::vector<std::string>* buffer) {
     EditResult res;
     TextBuffer text;
     if (buffer) {

@@ -14,7 +14,7 @@ namespace quorla {
 /// What to show and where.
 struct EditRequest {
     int x = 65, y = 125;
-    int rows = 17;          // visible lines
+    int rows = 17;  // visible lines
     bool editable = true;
     std::string title;      // "EDIT" is the model; "Text" selects the text-element mode
     std::string dir, name;  // the file shown; dir ends with "/"
@@ -34,8 +34,8 @@ struct EditResult {
     std::string name;     // the name last saved under (or the one shown)
     int line = 1, col = 1;
     int top = 0;
-    std::string text;     // "Text" mode: all lines, each followed by CR, cut to 255
-    int line_count = 0;   // "Text" mode: the number of lines
+    std::string text;    // "Text" mode: all lines, each followed by CR, cut to 255
+    int line_count = 0;  // "Text" mode: the number of lines
 };
 
 inline constexpr int maxedit = 17;
@@ -51,6 +51,7 @@ std::string backup_name(const std::string& name);
 /// the current one's (at most 4 characters with the point).
 std::string save_as_name(const std::string& typed, const std::string& current);
 /// Saves lines as dir + name, keeping an existing file of that name as its backup. False on failure.
-[[nodiscard]] bool save_text(const std::string& dir, const std::string& name, const std::vector<std::string>& lines);
+[[nodiscard]] bool save_text(const std::string& dir, const std::string& name,
+                             const std::vector<std::string>& lines);
 
 }  // namespace quorla
