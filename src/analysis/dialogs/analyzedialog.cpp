@@ -36,7 +36,7 @@ void solveanalyze(AnalysisContext ctx) {
     const std::string dir = ctx.services.model_directory();
     ProgressStrip strip(tk, "Solving Analysis ...");
     tk.input.sleepenable = false;
-    const std::int64_t dauer = starttime(tk);
+    const std::int64_t dauer = -ticks(tk);
     const NetClass cls = classify(ctx.net);
     std::optional<SearchResult> found;
     if (cls.searchable()) {

@@ -301,7 +301,7 @@ void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const s
 SolveFrame::SolveFrame(Toolkit& tk) : tk_(tk) {
     setprogress(tk);
     tk.input.sleepenable = false;
-    dauer_ = starttime(tk);
+    dauer_ = -ticks(tk);  // no wait for a tick edge: input that is already queued must not stall it
 }
 
 SolveFrame::~SolveFrame() {
