@@ -289,3 +289,62 @@ TEST(Engine, BreakingOffSettlingSetsItToZero) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+class Ending : public Recorder {
+  public:
+    void eosmessage() override { ++messages; }
+    bool break_settling(bool) override { return false; }
+    int messages = 0;
+};
+
+TEST(AutoSettling, StopsWhenTheMarkingShowsNoTrend) {
+    Ending observer;
+    Net net = read_net(
+        "p source 2 f\nm 0 1\np queue 65535 f\np idle 2 f\nm 0 1\n"
+        "t arrive e(100)\nv source k(1) 0\nz source k(1) 0\nz queue k(1) 0\n"
+        "t serve e(50)\nv queue k(1) 0\nv idle k(1) 0\nz idle k(1) 0\n");
+    Engine engine(net, &observer);
+    engine.watch.fxy = 20;
+    engine.watch.messnr = 2;
+    initrnd(engine.rng);
+    engine.initsim(true);
+    EXPECT_EQ(engine.time, 0);
+    EXPECT_GT(engine.maxauto, 0);
+    EXPECT_EQ(net.pla[2].throughput, 0);
+    EXPECT_EQ(observer.messages, 0);
+}
+
+TEST(AutoSettling, EndOfRunBreaksItOff) {
+    Ending observer;
+    // The place fills up steadily and then the net is dead.
+    Net net = read_net("p P 100 f\nt gen k(1)\nz P k(1) 0\n");
+    Engine engine(net, &observer);
+    engine.watch.fxy = 1;  // a transition measure of gen, which has no input arc: its output place
+    engine.watch.messnr = 1;
+    initrnd(engine.rng);
+    engine.initsim(true);
+    EXPECT_EQ(observer.messages, 1);
+    EXPECT_EQ(engine.eos, RunEnd::Dead);
+    EXPECT_EQ(net.pla[1].markierung, 100u);
+    // Without any arc there is nothing to watch, and nothing runs.
+    Net bare = read_net("t lonely k(1)\n");
+    Engine idle(bare, &observer);
+    idle.watch.fxy = 1;
+    idle.initsim(true);
+    EXPECT_EQ(idle.event, 0);
+    EXPECT_EQ(bare.tra[1].test, true);
+    // An arc's third weight parameter as a variable means fixed settling instead.
+    Net fixed = read_net("s 10\np P 100 f\nt gen k(1)\nz P k(1) 0\n");
+    fixed.varx.kind = 9;
+    Engine settled(fixed, &observer);
+    settled.watch.fxy = 1;
+    settled.initsim(true);
+    EXPECT_EQ(settled.maxauto, 10);
+    EXPECT_EQ(observer.messages, 1);
+}
+
+}  // namespace
+}  // namespace quorla::testing

@@ -49,17 +49,26 @@ inline void run(Net& net) {
         engine.timestep(step % 2 == 0);
 }
 
-/// Reads, runs and writes a model; false when what was written does not read back the same.
+/// Reads text into a net of small capacities; false on a syntax error.
+inline bool read_small(std::string_view text, Net& net) {
+    net.capacity = Capacities::from_count(200);
+    return !read_model(text, net, table);
+}
+
+/// Reads, runs and writes a model; false when what was written does not read back, or when the
+/// net read back does not write as the same lines again. A number may lose digits at its first
+/// writing (its file form has a few), so the lines are compared from the second writing on.
 inline bool check_model(std::string_view text) {
     Net net;
-    net.capacity = Capacities::from_count(200);
-    if (read_model(text, net, table)) return true;
-    const std::string written = write_model(net);
+    if (!read_small(text, net)) return true;
+    const std::string first = write_model(net);
     run(net);
     Net back;
-    back.capacity = net.capacity;
-    if (read_model(written, back, table)) return false;
-    return sorted_lines(write_model(back)) == sorted_lines(written);
+    if (!read_small(first, back)) return false;
+    const std::string second = write_model(back);
+    Net again;
+    if (!read_small(second, again)) return false;
+    return sorted_lines(write_model(again)) == sorted_lines(second);
 }
 
 }  // namespace quorla::fuzzing
