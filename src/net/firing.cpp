@@ -98,8 +98,8 @@ bool Engine::inputs_pass(Index t) {
         const std::uint32_t w = draw_weight(arc);
         arc.gewicht = w;
         arc.loss = 0;
-        const bool claimed =
-            std::any_of(claims_.begin(), claims_.end(), [p](const Claim& c) { return c.place == p; });
+        bool claimed = false;
+        for (const Claim& c : claims_) claimed = claimed || c.place == p;
         // Test arcs see the place as it stands; moving arcs what the arcs before them leave.
         const std::uint32_t avail =
             arc.is_test() || !claimed ? available(p, arc.farbe) : available_after_claims(p, arc.farbe);
@@ -123,7 +123,8 @@ bool Engine::inputs_pass(Index t) {
         }
         if (arc.is_test()) arc.gewicht = 0;
         if (!pass) return false;
-        if (!arc.is_test()) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
+        // Only the arcs behind this one look at its claim.
+        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
@@ -170,7 +171,8 @@ bool Engine::outputs_pass(Index t) {
         }
         if (arc.is_test()) arc.gewicht = 0;
         if (!pass) return false;
-        if (!arc.is_test()) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
+        // Only the arcs behind this one look at its claim.
+        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
