@@ -169,7 +169,9 @@ std::size_t Engine::replay_choice(std::size_t pkon) const {
         const Index tc = kon_[chosen];
         const std::uint8_t pi = T[ti].priority;
         const std::uint8_t pc = T[tc].priority;
-        if (pi < pc || (pi == pc && ti > previous && (ti < tc || tc == previous))) chosen = i;
+        // A choice that is not above the last one tried gives way to any equal one above it, so
+        // the smallest one above is found wherever the list starts.
+        if (pi < pc || (pi == pc && ti > previous && (ti < tc || tc <= previous))) chosen = i;
     }
     return chosen;
 }

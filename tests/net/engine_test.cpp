@@ -348,3 +348,43 @@ TEST(AutoSettling, EndOfRunBreaksItOff) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+/// Which transition the replay of the reachability search starts from a node whose last tried
+/// transition is previous; transitions 2, 5 and 7 have the best priority.
+Index replayed(Index previous, Index postn) {
+    std::string text;
+    for (int t = 1; t <= 7; ++t)
+        text += "t T" + std::to_string(t) + " k(1) " + (t == 2 || t == 5 || t == 7 ? "0" : "1") + "\n";
+    Net net = read_net(text);
+    net.nod.resize(3);
+    net.nod[1].posttrans = Index(previous);
+    net.nod[0].posttrans = 4;  // the path to node 0 went on with T4
+    Engine engine(net);
+    initrnd(engine.rng);
+    engine.initsim(false);
+    engine.anac = true;
+    engine.expanding = 1;
+    engine.postn = postn;
+    engine.timestep(false);
+    Index active = 0;
+    for (Index t = 1; t <= net.ntra(); ++t) {
+        if (net.tra[t].aktiv) {
+            EXPECT_EQ(active, 0u) << "one activation per step";
+            active = t;
+        }
+    }
+    return active;
+}
+
+TEST(Engine, ReplayFollowsTheSearch) {
+    EXPECT_EQ(replayed(3, 1), 5u);  // the smallest best-priority transition above the last one
+    EXPECT_EQ(replayed(7, 1), 7u);  // none above: the last one stays
+    EXPECT_EQ(replayed(0, 1), 2u);
+    EXPECT_EQ(replayed(3, 0), 4u);  // on the path to a node, its recorded transition
+}
+
+}  // namespace
+}  // namespace quorla::testing
