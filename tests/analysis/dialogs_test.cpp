@@ -216,5 +216,43 @@ TEST_F(DialogTest, ReachabilityReportIsWrittenAndShown) {
     EXPECT_EQ(net.pla[1].markierung, 1u);  // the run stands at the initial marking again
 }
 
+TEST_F(DialogTest, AResultFileThatCannotBeWrittenIsReported) {
+    use(kMM1);
+    st.lastsolve = SolveDialog::Mean;
+    st.curves.curvenr = 1;
+    st.curves.curve[1][1] = 0.5f;
+    services.dir = (dir / "missing" / "").string();
+    const int y = 235;
+    button(kMean, kSaveX, y);
+    host.click(kMean.x + 100 + 160, kMean.y + 100 + 30 + 10);
+    bool told = false;
+    host.after(100).then([&] {
+        // The message box's title bar stands where the Save Results dialog was.
+        told = count(kMean.x + 105, kMean.y + 106, kMean.x + 295, kMean.y + 117, 3) > 1000;
+    });
+    host.key(Key::Enter);
+    button(kMean, kExitX, y);
+    solvemean(ctx());
+    EXPECT_TRUE(told);
+    EXPECT_FALSE(std::filesystem::exists(dir / "missing"));
+}
+
+TEST_F(DialogTest, ABrokenReachabilityAnalysisLeavesAnEmptyReportAndAnOrdinaryRun) {
+    // A counter of many markings, so that the search polls several times.
+    use("p n 60000 r\nt up k(0)\nz n k(1) 1\n");
+    net.capacity = Capacities::from_count(Index(autosize(16777216)));
+    std::ofstream(dir / "noname.ana") << "an old report";
+    host.after(1).click(300, 300);
+    host.click(225 + 15 + 40, 200 + 30 + 10);  // Ok of "Break Analysis"
+    solveanalyze(ctx());
+    EXPECT_EQ(file("noname.ana"), "");
+    EXPECT_FALSE(engine.anac);
+    EXPECT_EQ(net.pla[1].markierung, 0u);
+    engine.timestep(false);
+    EXPECT_EQ(net.pla[1].markierung, 0u);  // the firing completes at the next step
+    engine.timestep(false);
+    EXPECT_EQ(net.pla[1].markierung, 1u);
+}
+
 }  // namespace
 }  // namespace quorla::test
