@@ -78,7 +78,8 @@ class DialogTest : public ::testing::Test {
     int count(int x1, int y1, int x2, int y2, std::uint8_t c) const {
         int n = 0;
         for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x) n += tk.screen.get_pixel(x, y) == c;
+            for (int x = x1; x <= x2; ++x)
+                n += tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)] == c;
         return n;
     }
 };
