@@ -217,6 +217,29 @@ TEST_F(DialogTest, ReachabilityReportIsWrittenAndShown) {
     EXPECT_EQ(net.pla[1].markierung, 1u);  // the run stands at the initial marking again
 }
 
+TEST_F(DialogTest, ASumMeasureNeedsATimeProbe) {
+    use(kMM1);
+    st.mean.measure = {1, 0};  // ServiceSum
+    st.mean.element = {1, 0};
+    st.estimation.prober = Probe::Observations;
+    const int y = 235;
+    button(kMean, kSolveX, y);
+    bool told = false;
+    host.after(100).then(
+        [&] { told = count(kMean.x + 130, kMean.y + 90, kMean.x + 280, kMean.y + 101, 3) > 1000; });
+    host.key(Key::Enter);
+    host.after(100).then([&] {
+        EXPECT_EQ(st.curves.curvenr, 0);
+        st.estimation.prober = Probe::ModelTime;  // with a span of model time it runs
+    });
+    button(kMean, kSolveX, y);
+    button(kMean, kExitX, y);
+    solvemean(ctx());
+    EXPECT_TRUE(told);
+    EXPECT_EQ(st.curves.curvenr, 1);
+    EXPECT_GT(st.curves.curve[1][1], 0);
+}
+
 TEST_F(DialogTest, AResultFileThatCannotBeWrittenIsReported) {
     use(kMM1);
     st.lastsolve = SolveDialog::Mean;
