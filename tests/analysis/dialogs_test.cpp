@@ -206,6 +206,20 @@ TEST_F(DialogTest, ExperimentCurvesAndTheirPrint) {
     EXPECT_GT(file("lpt1").size(), 1000u);
 }
 
+TEST_F(DialogTest, ExperimentBoundsKeepWhatWasTypedAndStepsStayWithinTheirRange) {
+    use(kCycle);
+    host.click(kTrial.x + 262, kTrial.y + 162);  // var-min
+    host.type("2.75");
+    host.key(Key::Enter);
+    host.click(kTrial.x + 380, kTrial.y + 162);  // steps
+    host.type("51");
+    host.key(Key::Enter);
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    EXPECT_EQ(st.xr1, 2.75f);
+    EXPECT_EQ(st.xsteps, 10);
+}
+
 TEST_F(DialogTest, ReachabilityReportIsWrittenAndShown) {
     use("p p1 1 r\nm 1 1\np p2 1 r\nt t1 k(0)\nv p1 k(1) 1\nz p2 k(1) 1\nt t2 k(0)\nv p2 k(1) 1\nz p1 k(1) "
         "1\n");
