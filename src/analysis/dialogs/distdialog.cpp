@@ -48,6 +48,7 @@ class DistDialog {
     void labels();
     void plots(int x, int ydensity, int w, int h, int yfunction);
     void solve();
+    void store(const Histogram& h);
     void results(const Histogram& h);
     void show_fit();
     void clear();
@@ -142,6 +143,17 @@ void DistDialog::solve() {
         h = distribution(ctx_.engine, ctx_.net, st_.nx, st_.nkla, poll);
     }
     if (h.outcome != RunOutcome::Done) return;
+    store(h);
+    results(h);
+    chitest(FitInput{h.freq, h.samplemin, h.samplemax, h.classwidth, h.ex, h.dx, st_.nx}, st_.fit);
+    show_fit();
+    autoscale(st_.yaxis.min, st_.yaxis.max, st_.yaxis.steps);
+    plots(kPlotX, kDensityY, kPlotW, kPlotH, kFunctionY);
+    default_font(tk_);
+}
+
+/// The histogram becomes the next curve, widens the ranges, and is kept with its bounds for saVe.
+void DistDialog::store(const Histogram& h) {
     CurveStore& cs = st_.curves;
     const int c = std::min(cs.curvenr + 1, CurveStore::max_curves);
     cs.curvenr = c;
@@ -157,12 +169,6 @@ void DistDialog::solve() {
     SavedHistogram& saved = st_.histogram;
     saved = SavedHistogram{true, h.samplemin, h.samplemax, h.classwidth, st_.nkla, {}};
     for (int i = 1; i <= st_.nkla; ++i) saved.freq[std::size_t(i)] = h.freq[std::size_t(i - 1)];
-    results(h);
-    chitest(FitInput{h.freq, h.samplemin, h.samplemax, h.classwidth, h.ex, h.dx, st_.nx}, st_.fit);
-    show_fit();
-    autoscale(st_.yaxis.min, st_.yaxis.max, st_.yaxis.steps);
-    plots(kPlotX, kDensityY, kPlotW, kPlotH, kFunctionY);
-    default_font(tk_);
 }
 
 void DistDialog::results(const Histogram& h) {
