@@ -254,6 +254,13 @@ TEST(Report, SmallNetsListGraphAndLimits) {
     Net chain = load_net("p p1 1 r\nm 1 1\np p2 1 r\nt t1 k(0)\nv p1 k(1) 1\nz p2 k(1) 1\n");
     EXPECT_TRUE(has(report_of(chain), "m2   = (0,1) lock"));
 
+    // A start marking above the capacity: the limit says so.
+    Net over = load_net("p a 1 r\nm 1 3\nt t1 k(0)\nv a k(1) 1\n");
+    const auto limits = report_of(over);
+    EXPECT_TRUE(has(limits, "Limited Net:               yes (3)"));
+    EXPECT_TRUE(has(limits, "a                          yes (3->oversized)"));
+    EXPECT_TRUE(has(limits, "m4   = (0) lock"));
+
     Net fifo = load_net("p q 1 f\nm 1 1\nt t1 k(0)\nv q k(1) 1\n");
     const auto queueing = report_of(fifo);
     EXPECT_TRUE(has(queueing, "Queueing Net:              yes"));
