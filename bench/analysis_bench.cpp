@@ -2,8 +2,10 @@
 // reachability searches that fill the node array of the large build.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "analysis/estimation.h"
 #include "analysis/reachability.h"
@@ -97,6 +99,57 @@ void BM_Estimation(benchmark::State& state) {
     state.counters["longest_poll_gap_ms"] = control.longest * 1000;
 }
 BENCHMARK(BM_Estimation)->Unit(benchmark::kMillisecond);
+
+/// Breaks after a number of steps, so that a round of estimation has a known size.
+class StepBudget : public RunControl {
+  public:
+    explicit StepBudget(long steps) : left_(steps) {}
+    bool should_break() override { return --left_ <= 0; }
+    void progress(double) override {}
+    void eosmessage() override {}
+
+  private:
+    long left_;
+};
+
+/// Rounds of the bare engine and of an estimation, one after the other, so that both meet the
+/// same load of the machine; the ratio of their rates is taken in each round.
+void BM_EstimationAgainstEngine(benchmark::State& state) {
+    constexpr long kSteps = 1000000;
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        Net bare_net = load(kQueue);
+        Engine bare(bare_net);
+        initrnd(bare.rng);
+        bare.initsim(false);
+        auto t0 = std::chrono::steady_clock::now();
+        for (long i = 0; i < kSteps; ++i) bare.timestep(false);
+        const double bare_rate =
+            double(bare.event) / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+        Net net = load(kQueue);
+        Engine engine(net);
+        engine.watch.fxy = 20;
+        engine.watch.messnr = 1;
+        EstimationSettings settings;
+        settings.exactw = 38416;
+        settings.prober = Probe::ModelTime;
+        settings.stepevents = 100000;
+        settings.settlingc = false;
+        // Every run starts the engine's counter again: the steps are counted instead, at the
+        // bare engine's events per step.
+        StepBudget budget(kSteps);
+        t0 = std::chrono::steady_clock::now();
+        benchmark::DoNotOptimize(getsample(engine, net, settings, budget));
+        const double est_steps_rate =
+            double(kSteps) / std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const double events_per_step = double(bare.event) / double(kSteps);
+        ratios.push_back(est_steps_rate * events_per_step / bare_rate);
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+}
+BENCHMARK(BM_EstimationAgainstEngine)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 /// The node and edge arrays of the large build.
 SearchLimits large_build() {
