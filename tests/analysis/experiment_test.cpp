@@ -53,8 +53,8 @@ TEST(Experiment, LossProbabilityOfMM1KOverK) {
     s.st.xr2 = 5;
     s.st.xsteps = 4;
     s.st.estimation.prober = Probe::ModelTime;
-    s.st.estimation.stepevents = 200000;
-    s.st.estimation.exactw = 1536.64f;  // 5 %
+    s.st.estimation.stepevents = 1000000;
+    s.st.estimation.exactw = 38416;  // 1 %
     SilentControl control;
     const TrialResult r = trial_curve(s.engine, s.net, s.st, control);
     ASSERT_EQ(r.outcome, RunOutcome::Done);
@@ -63,7 +63,7 @@ TEST(Experiment, LossProbabilityOfMM1KOverK) {
     ASSERT_EQ(cs.curvepoints[1], 5);
     for (int k = 1; k <= 5; ++k) {
         const double theory = loss_probability(0.8, k + 1);
-        EXPECT_NEAR(cs.curve[std::size_t(k)][1], theory, 2 * 0.05 * theory) << "K = " << k;
+        EXPECT_NEAR(cs.curve[std::size_t(k)][1], theory, 2 * 0.01 * theory) << "K = " << k;
     }
     EXPECT_EQ(r.ex.maxx, 1);  // the smallest queue loses most
     EXPECT_EQ(r.ex.minx, 5);
