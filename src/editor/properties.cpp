@@ -257,6 +257,8 @@ bool arc_pass(EditorContext& c, Index k) {
         if (const std::optional<Index> f = colour_of(c.net, cut(colour, 8))) {
             arc.farbe = *f;
             changed = true;
+        } else {
+            message(tk, "Colour table full");
         }
     }
     return changed;
