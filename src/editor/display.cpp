@@ -55,8 +55,8 @@ void NetDisplay::execprog(const std::string& program, const std::string& argumen
 }
 
 std::int64_t NetDisplay::ticks() {
-    if (ctx_ != nullptr) return quorla::ticks(ctx_->tk);
-    // Before the editor is attached (a benchmark at start-up) the machine's clock serves.
+    // The speed benchmark measures the machine, so it reads the machine's own clock: a scripted
+    // desktop's clock stands still while the program works.
     const auto now = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() * 182 / 10000;
 }
