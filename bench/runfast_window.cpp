@@ -1,11 +1,13 @@
 // Measures Run fast in the real window: events per second against the bare engine on the same net,
 // and the moment the run stopped (the script that types the stopping key compares it with its own).
-// Usage: runfast_window NET.pel [bare-seconds]; runfast_window NET.pel place times automatic placing.
+// Usage: runfast_window NET.pel [bare-seconds] (five rounds); runfast_window NET.pel place times automatic
+// placing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "editor/display.h"
 #include "editor/editor.h"
@@ -105,8 +107,7 @@ int main(int argc, char** argv) {
         return place_in_window(*tk, argv[1]);
     }
     const double bare_seconds = argc > 2 ? std::stod(argv[2]) : 3.0;
-    // The machine may be shared: the better of two measurements, one before and one after.
-    double bare = bare_rate(argv[1], bare_seconds);
+    const int rounds = 5;
     std::unique_ptr<Host> host;
     std::unique_ptr<Toolkit> tk;
     try {
@@ -130,19 +131,28 @@ int main(int argc, char** argv) {
         engine.initsim(false);
         engine.timestep(false);
         show_frame(*tk, true);
-        std::printf("ready %.3f\n", realtime());
-        std::fflush(stdout);
-        const std::int64_t first = engine.event;
-        engine.steptyp = StepType::RunFast;
-        const auto t0 = std::chrono::steady_clock::now();
-        runfast(c);
-        const double elapsed = seconds_since(t0);
-        const double stopped = realtime();
-        engine.steptyp = StepType::None;
-        const double rate = double(engine.event - first) / elapsed;
-        bare = std::max(bare, bare_rate(argv[1], bare_seconds));
-        std::printf("bare %.0f events/s\nrunfast %.0f events/s over %.2f s\nratio %.3f\nstopped %.3f\n", bare,
-                    rate, elapsed, rate / bare, stopped);
+        // Rounds of the bare engine and of Run fast in turn, so that both meet the same load of a
+        // shared machine; the script types the stopping key of each run.
+        std::vector<double> ratios;
+        for (int round = 1; round <= rounds; ++round) {
+            const double bare = bare_rate(argv[1], bare_seconds);
+            std::printf("ready %d %.3f\n", round, realtime());
+            std::fflush(stdout);
+            const std::int64_t first = engine.event;
+            engine.steptyp = StepType::RunFast;
+            const auto t0 = std::chrono::steady_clock::now();
+            runfast(c);
+            const double elapsed = seconds_since(t0);
+            std::printf("stopped %d %.3f\n", round, realtime());
+            engine.steptyp = StepType::None;
+            const double rate = double(engine.event - first) / elapsed;
+            ratios.push_back(rate / bare);
+            std::printf("round %d: bare %.0f events/s, runfast %.0f events/s, ratio %.3f\n", round, bare,
+                        rate, rate / bare);
+            std::fflush(stdout);
+        }
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("median ratio %.3f\n", ratios[ratios.size() / 2]);
     } catch (const ProgramExit& exit) {
         return finish_exit(tk.get(), exit.code);
     }

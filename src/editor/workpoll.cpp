@@ -5,7 +5,7 @@
 namespace quorla {
 namespace {
 
-constexpr std::uint32_t kClockEvery = 16;          // calls between two readings of the clock
+constexpr std::uint32_t kClockEvery = 64;          // calls between two readings of the clock
 constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
 constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a stop within a tenth of a second
 // Showing a frame costs some milliseconds of the run on a desktop whose display is not
