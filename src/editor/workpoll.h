@@ -24,6 +24,9 @@ class WorkPoll {
     Toolkit& tk_;
     std::int64_t last_ms_;
     std::int64_t shown_ms_;
+    std::int64_t clock_ms_;          // when the clock was read last
+    std::uint32_t stride_ = 1;       // calls between two readings of the clock
+    std::uint32_t since_clock_ = 0;  // calls since the last reading
     std::uint32_t calls_ = 0;
     bool polled_ = false;
     bool every_call_;
