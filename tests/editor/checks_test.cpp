@@ -128,3 +128,27 @@ TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
+    std::ofstream(dir / "quorla.tex") << "a LaTeX export\n";
+    host.type("c");
+    click_cell(8, 3);      // a new text, selected: its window opens at (100, 360)
+    host.click(300, 400);  // inside the window: the text editor starts
+    host.type("queue");
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].comment, "queue\r");
+    EXPECT_EQ(net.txt[1].lines, 1);
+    std::ifstream kept(dir / "quorla.tex");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "a LaTeX export");
+    EXPECT_TRUE(doc.modify2);
+}
+
+}  // namespace
+}  // namespace quorla
