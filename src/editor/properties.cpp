@@ -301,23 +301,23 @@ bool text_pass(EditorContext& c, Index n) {
     return true;
 }
 
-struct WindowSpec {
+struct PropertyWindow {
     const int* rect;
     std::string title;
 };
 
-std::optional<WindowSpec> window_of(const EditorContext& c) {
+std::optional<PropertyWindow> window_of(const EditorContext& c) {
     switch (c.ed.movetyp) {
         case Selection::Place:
-            return WindowSpec{kPlaceWin, "Place"};
+            return PropertyWindow{kPlaceWin, "Place"};
         case Selection::Transition:
-            return WindowSpec{kTransWin, "Trans"};
+            return PropertyWindow{kTransWin, "Trans"};
         case Selection::InputArc:
-            return WindowSpec{kArcWin, "PreArc"};
+            return PropertyWindow{kArcWin, "PreArc"};
         case Selection::OutputArc:
-            return WindowSpec{kArcWin, "PostArc"};
+            return PropertyWindow{kArcWin, "PostArc"};
         case Selection::Text:
-            return WindowSpec{kTextWin, ""};
+            return PropertyWindow{kTextWin, ""};
         default:
             return std::nullopt;
     }
@@ -388,13 +388,13 @@ void close_window(EditorContext& c) {
 }
 
 void open_window(EditorContext& c) {
-    const std::optional<WindowSpec> spec = window_of(c);
-    if (!spec || !selection_valid(c)) return;
+    const std::optional<PropertyWindow> where = window_of(c);
+    if (!where || !selection_valid(c)) return;
     Toolkit& tk = c.tk;
-    savewindow(tk, spec->rect[0], spec->rect[1], spec->rect[2], spec->rect[3], true);
+    savewindow(tk, where->rect[0], where->rect[1], where->rect[2], where->rect[3], true);
     tk.windows.win[std::size_t(nwin(tk))].back = true;
     c.ed.paramflag = nwin(tk);
-    if (!spec->title.empty()) winframe(tk, spec->title, 3);
+    if (!where->title.empty()) winframe(tk, where->title, 3);
     tk.dialog.first = true;
     (void)pass(c);
     tk.dialog.first = false;
