@@ -17,6 +17,12 @@ struct ColourScheme {
     std::uint8_t csmenup = 8;     // disabled menu text
     std::uint8_t csmenucur = 7;   // highlighted enabled text
     std::uint8_t csmenucurp = 7;  // highlighted disabled text
+    std::uint8_t csinfo = 4;      // message texts
+    std::uint8_t cscomand = 1;    // command texts, status values, the editor's cursor
+    std::uint8_t csheader = 11;   // the bar behind a marked block of text
+    std::uint8_t cinp = 15;       // input field background; the light fill of a surface plot
+    std::uint8_t cinpcur = 0;     // input cursor; the dark fill of a surface plot
+    std::uint8_t csinp = 0;       // input text
     bool shadowc = true;          // windows cast shadows
 };
 

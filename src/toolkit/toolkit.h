@@ -2,6 +2,7 @@
 // owned by the application and passed by reference.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -12,6 +13,7 @@
 #include "platform/host.h"
 #include "platform/screen.h"
 #include "toolkit/colours.h"
+#include "toolkit/window_stack.h"
 
 namespace quorla {
 
@@ -90,6 +92,30 @@ struct ExitOptions {
     bool skip_animation = false;  // command-line arguments or "fast start & exit"
 };
 
+/// State the controls share between the passes of a dialog.
+struct DialogState {
+    int act = 0;         // the code of the button that fired last (its lower-case hot letter)
+    bool first = false;  // the first pass of a dialog: controls only draw themselves
+    bool first2 = false; // a combo box's list handles the current event before it waits
+    bool esc = false;    // an input field was left with Esc
+    std::array<int, 11> slider_pos{};  // where slider id 1..10 was last drawn
+    bool cursorshown = true;           // the input cursor's blink phase
+};
+
+/// The menu bar's position.
+struct MenuState {
+    int pmen = 1;          // the highlighted title
+    int oldpme = 1;        // the title highlighted on the previous pass; a submenu's own title
+    std::string pmenname;  // the title last chosen, prefix of the submenu help topics
+    int xmen = -40;        // pixel offset of the titles
+};
+
+/// The print device and port of the settings.
+struct PrinterSettings {
+    int printertype = 4;  // 1 Epson FX, 2 NEC P6, 3..5 PCL, 6 HPGL, 7 HPGL2, 8 PostScript, 9 resident
+    int printerport = 1;  // 1..5: LPT1, LPT2, LPT3, COM1, COM2
+};
+
 struct Toolkit {
     explicit Toolkit(Host& h) : host(h) {}
     Host& host;
@@ -106,6 +132,18 @@ struct Toolkit {
     std::function<void()> on_close;
     /// Global hot keys Ctrl-P, Alt-P (hardcopy) and Alt-C (photo), set once the toolkit's printing stands.
     std::function<void(int key)> on_hotkey;
+    WindowStack windows;      // the open windows, slot 0 the whole screen
+    DialogState dialog;       // act, first and the controls' memories
+    PrinterSettings printer;  // the print device
+    MenuState menu;           // the menu bar
+    int progwin = 0;          // the progress strip's window, 0 while none is open
+    int pcx_mode = 1;         // the photo dialog's mode: 0 black and white, 1 colour
+    std::string photo_dir;    // where the photo dialog writes: the model directory
+    std::string basedir;      // the program's directory, with the help files
+    std::string helpfile = "English.hlp";  // the help file of the chosen language
+    std::string search_text;  // the text editor's last search
+    std::string help_loaded;  // the help file whose text help_text holds
+    std::vector<std::string> help_text;  // the help text, loaded once a run, with its unsaved edits
 };
 
 }  // namespace quorla

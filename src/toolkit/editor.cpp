@@ -1,0 +1,63 @@
+#include "toolkit/editor.h"
+
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "base/text.h"
+#include "platform/files.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/editor_session.h"
+#include "toolkit/poll.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+
+std::string backup_name(const std::string& name) {
+    if (name.empty()) return name;
+    std::string b = name;
+    b.back() = 'b';
+    return b;
+}
+
+std::string save_as_name(const std::string& typed, const std::string& current) {
+    std::string name = trimmed(typed);
+    if (name.empty()) return current;
+    const auto cur_point = current.rfind('.');
+    if (cur_point != std::string::npos && name.find('.') == std::string::npos)
+        name += current.substr(cur_point, 4);
+    return name;
+}
+
+bool save_text(const std::string& dir, const std::string& name, const std::vector<std::string>& lines) {
+    const std::string path = dir + name;
+    const std::string backup = dir + backup_name(name);
+    if (file_exists(path) && backup != path) {
+        // The old file becomes the backup; it is copied first, so a failed save loses nothing.
+        const std::optional<std::string> old = read_file(path);
+        if (!old || !write_file_safely(backup, *old)) return false;
+    }
+    return write_file_safely(path, text_file(lines));
+}
+
+EditResult editfile(Toolkit& tk, const EditRequest& req, std::string* model_filename, TextElementValues* element,
+                    std::vector<std::string>* buffer) {
+    EditResult res;
+    TextBuffer text;
+    if (buffer) {
+        text.lines = *buffer;
+    } else {
+        const std::optional<std::string> bytes = read_file(req.dir + req.name);
+        if (!bytes) return res;
+        text.lines = split_lines(*bytes);
+    }
+    res.opened = true;
+    res.name = req.name;
+    EditorSession session(tk, req, text, res, model_filename, element);
+    session.run();
+    if (buffer) *buffer = text.lines;
+    return res;
+}
+
+}  // namespace quorla

@@ -1,0 +1,344 @@
+#include "toolkit/editor_session.h"
+
+#include <algorithm>
+
+#include "base/numtext.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/lists.h"
+#include "toolkit/poll.h"
+#include "toolkit/printer.h"
+#include "toolkit/progress.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+// Window-relative geometry; rows is the number of visible lines.
+constexpr int window_w = 520;
+constexpr int text_left = 10, text_top = 22, text_right = 490;
+constexpr int char_w = 6, row_h = 10;
+constexpr int button_w = 60, button_h = 20;
+constexpr int print_x = 271, save_x = 330, find_x = 389, exit_x = 448;
+constexpr int act_print = 112, act_save = 115, act_find = 102, act_exit = 101;
+constexpr int ctrl_b = 2, ctrl_c = 3, ctrl_f = 6, ctrl_h = 8, ctrl_k = 11, ctrl_v = 22, ctrl_y = 25;
+
+void small_font(Toolkit& tk) { tk.screen.set_text_style(Font::Small, TextDirection::Horizontal, 0); }
+void default_font(Toolkit& tk) { tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 0); }
+
+const std::vector<std::string>& frame_kinds() {
+    static const std::vector<std::string> kinds{"none",       "solid",       "dotted",      "center",     "dashed",
+                                                "bold solid", "bold dotted", "bold center", "bold dashed"};
+    return kinds;
+}
+
+}  // namespace
+
+EditorSession::EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res,
+                             std::string* model_filename, TextElementValues* element)
+    : tk_(tk), req_(req), text_(text), res_(res), model_filename_(model_filename), element_(element),
+      text_mode_(req.title == "Text"), name_(req.name) {}
+
+void EditorSession::open_window() {
+    if (!text_mode_) {
+        activewindow(tk_, 0);
+        savewindow(tk_, req_.x, req_.y, window_w, req_.rows * row_h + 60, true);
+    }
+    default_font(tk_);
+    winframe(tk_, req_.title, 3);
+    framedn(tk_, 4, status_y(), 504, 20);
+    small_font(tk_);
+    outstr(tk_, 200, (req_.rows / 2) * row_h + 20, "loading ...", tk_.colours.cscomand, no_bar);
+}
+
+void EditorSession::draw_labels() {
+    small_font(tk_);
+    const int y = status_y() + 4;
+    outstr(tk_, 14, y, "line      col ", tk_.colours.cedge2, no_bar);
+    boxdn(tk_, 38, status_y() + 5, 26, 11);
+    boxdn(tk_, 90, status_y() + 5, 26, 11);
+}
+
+void EditorSession::position_at(int line) {
+    const int count = text_.count(), rows = req_.rows;
+    line = std::clamp(line, 1, std::max(count, 1));
+    if (count > rows) {
+        if (line - 1 <= count - rows) {
+            top_ = line - 1;
+            row_ = 1;
+        } else {
+            top_ = count - rows;
+            row_ = line - top_;
+        }
+    } else {
+        top_ = 0;
+        row_ = line;
+    }
+}
+
+void EditorSession::draw_text_area() {
+    small_font(tk_);
+    boxcol(tk_, text_left, text_top, text_right - text_left, req_.rows * row_h + 5, tk_.colours.cwindow);
+    const int shown = std::min(req_.rows, text_.count() - top_);
+    for (int k = 1; k <= shown; ++k) {
+        const std::string& l = text_.lines[static_cast<std::size_t>(top_ + k - 1)];
+        const int n = std::min(static_cast<int>(l.size()), editor_columns);
+        for (int i = 1; i <= n; ++i) {
+            const TextPos p{top_ + k, i};
+            const std::size_t off = text_.offset(p);
+            if (off >= text_.offset(block_.begin) && off < text_.offset(block_.end)) {
+                tk_.screen.set_fill_style(FillPattern::Solid, tk_.colours.csheader);
+                tk_.screen.bar(char_w * i + 4, row_h * k + 15, char_w * i + 9, row_h * k + 23);
+            }
+            outstr(tk_, char_w * i + 4, row_h * k + 12, std::string_view(&l[static_cast<std::size_t>(i - 1)], 1),
+                   tk_.colours.cframe, no_bar);
+        }
+    }
+    redraw_ = false;
+}
+
+void EditorSession::draw_status() {
+    small_font(tk_);
+    const int y = status_y() + 4;
+    outint(tk_, 40, y, line(), 3, tk_.colours.cscomand, tk_.colours.cwindow);
+    outint(tk_, 94, y, col_, 2, tk_.colours.cscomand, tk_.colours.cwindow);
+    outstr(tk_, 130, y, modified_ ? "*" : " ", tk_.colours.cscomand, tk_.colours.cwindow);
+}
+
+void EditorSession::draw_cursor(bool on) {
+    small_font(tk_);
+    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow, no_bar);
+    if (!on && line() <= text_.count()) {
+        // The erased underscore may have crossed the character above it: that one is drawn again.
+        const std::string& l = text_.lines[static_cast<std::size_t>(line() - 1)];
+        if (col_ <= static_cast<int>(l.size()) && col_ <= editor_columns)
+            outstr(tk_, char_w * col_ + 4, row_h * row_ + 12, std::string_view(&l[static_cast<std::size_t>(col_ - 1)], 1),
+                   tk_.colours.cframe, no_bar);
+    }
+}
+
+void EditorSession::buttons() {
+    default_font(tk_);
+    const int y = status_y();
+    buttonact(tk_, print_x, y, button_w, button_h, "print");
+    buttonact(tk_, save_x, y, button_w, button_h, "save");
+    buttonact(tk_, find_x, y, button_w, button_h, "find");
+    buttonact(tk_, exit_x, y, button_w, button_h, "exit");
+}
+
+bool EditorSession::text_mode_pass() {
+    const int y = req_.rows * row_h + 32;
+    small_font(tk_);
+    outstr(tk_, 450, y, "size", tk_.colours.cedge2, no_bar);
+    outstr(tk_, 298, y, "frame", tk_.colours.cedge2, no_bar);
+    default_font(tk_);
+    double size = element_ ? element_->size : 1;
+    // A refused size keeps the stored one, so a stored size below 1 never locks the dialog.
+    (void)number_field(tk_, 480, y + 3, size, 3, 3, 1, 255);
+    ListState kinds{frame_kinds(), 1, 0};
+    if (element_) kinds.sel = std::clamp(element_->frame, 1, 9);
+    selectbox(tk_, 336, y + 3, kinds, 11, -4, 13);
+    if (element_) {
+        element_->size = static_cast<int>(size);
+        element_->frame = kinds.top + kinds.sel;
+    }
+    if (first_) return false;
+    const Window& top = tk_.windows.win[static_cast<std::size_t>(nwin(tk_))];
+    return !area(tk_, top.x, top.y, top.dx, top.dy) || tk_.input.key == Key::Escape;
+}
+
+void EditorSession::ctrl_k_prefix() {
+    int& k = tk_.input.key;
+    if (k != ctrl_k) return;
+    dialog_wait(tk_);
+    if (k == ctrl_h || k == 'h' || k == 'H') k = Key::AltH;
+    else if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) k &= 31;
+}
+
+void EditorSession::clamp_cursor() {
+    row_ = std::clamp(row_, 1, req_.rows);
+    col_ = std::clamp(col_, 1, editor_columns + 1);
+    top_ = std::clamp(top_, 0, std::max(text_.count() - 1, 0));
+}
+
+void EditorSession::run() {
+    open_window();
+    draw_labels();
+    position_at(req_.line);
+    col_ = std::clamp(req_.col, 1, editor_columns);
+    tk_.input.key = Key::None;
+    tk_.dialog.act = Key::None;
+    tk_.dialog.first = true;
+    while (!done_) {
+        if (text_mode_) {
+            if (text_mode_pass()) break;
+        } else {
+            buttons();
+        }
+        ctrl_k_prefix();
+        handle_key(tk_.input.key);
+        if (done_) break;
+        clamp_cursor();
+        if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
+        if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3)) redraw_ = true;
+        slider_fresh_ = false;
+        if (redraw_) draw_text_area();
+        draw_status();
+        draw_cursor(true);
+        mouse_cursor(tk_, true);
+        first_ = false;
+        tk_.dialog.first = false;
+        dialog_wait(tk_);
+        mouse_cursor(tk_, false);
+        draw_cursor(false);
+    }
+    if (text_mode_) {
+        for (const std::string& l : text_.lines) res_.text += l + '\r';
+        if (res_.text.size() > 255) res_.text.resize(255);
+        res_.line_count = text_.count();
+    } else {
+        restorewindow(tk_);
+    }
+    default_font(tk_);
+    res_.line = line();
+    res_.col = col_;
+    res_.top = top_;
+}
+
+void EditorSession::handle_key(int k) {
+    const int act = tk_.dialog.act;
+    if (k == Key::LeftPress) {
+        const int mx = tk_.input.mousex, my = tk_.input.mousey;
+        if (mx > 6 && mx < 486 && my > 20 && my < req_.rows * row_h + 20) {
+            col_ = std::max((mx - 1) / char_w, 1);
+            const int r = std::max((my - 16) / row_h, 1);
+            if (top_ + r <= text_.count()) row_ = r;
+        }
+    }
+    if (k == ctrl_b) {
+        block_.begin = {line(), col_};
+        redraw_ = true;
+    } else if (k == ctrl_k) {
+        block_.end = {line(), col_};
+        redraw_ = true;
+    } else if (k == Key::AltH) {
+        block_.end = block_.begin;
+        redraw_ = true;
+    } else if ((k == ctrl_c || k == ctrl_v) && req_.editable) {
+        block_command(k == ctrl_v);
+    }
+    if (req_.editable) edit_key(k);
+    move_key(k);
+    if ((act == act_exit && !text_mode_) || k == Key::Escape) {
+        tk_.dialog.act = 0;
+        if (exit_requested()) done_ = true;
+    } else if (act == act_print && !text_mode_) {
+        tk_.dialog.act = 0;
+        print();
+    } else if ((req_.editable && act == act_save && !text_mode_) || k == Key::F2) {
+        tk_.dialog.act = 0;
+        save_as();
+    } else if ((act == act_find && !text_mode_) || k == ctrl_f || k == Key::F7) {
+        tk_.dialog.act = 0;
+        find();
+    }
+}
+
+void EditorSession::edit_key(int k) {
+    const TextPos p{line(), col_};
+    if (k >= 32 && k <= 254 && k != 127) {
+        if (text_.insert_char(p, static_cast<char>(k))) {
+            ++col_;
+            modify();
+        }
+    } else if (k == Key::Backspace) {
+        if (col_ == 1 && line() < 2) return;
+        if (line() > text_.count()) return;
+        const TextPos q = text_.backspace(p);
+        if (q.line < p.line) {
+            if (row_ == 1 || (top_ > 0 && text_.count() - top_ < req_.rows)) --top_;
+            else --row_;
+        }
+        col_ = q.col;
+        modify();
+    } else if (k == Key::Enter) {
+        text_.split(p);
+        if (text_.count() == req_.rows + 1) slider_fresh_ = true;
+        col_ = 1;
+        if (row_ < req_.rows) ++row_;
+        else ++top_;
+        modify();
+    } else if (k == ctrl_y) {
+        const int target = line() > text_.count() ? text_.count() : line();
+        if (!text_.delete_line(target)) return;
+        if (top_ > 0 && text_.count() - req_.rows < top_) --top_;
+        modify();
+    } else if (k == Key::Del) {
+        if (text_.delete_char(p)) modify();
+    }
+}
+
+void EditorSession::move_key(int k) {
+    const int count = text_.count(), rows = req_.rows;
+    const auto line_len = [&](int l) {
+        return l >= 1 && l <= count ? static_cast<int>(text_.lines[static_cast<std::size_t>(l - 1)].size()) : 0;
+    };
+    const auto scroll = [&] { redraw_ = true; };
+    // clang-format off
+    switch (k) {
+        case Key::Left:
+            if (col_ > 1) --col_;
+            else if (row_ > 1) { col_ = editor_columns; --row_; }
+            break;
+        case Key::Right:
+            if (col_ < editor_columns) ++col_;
+            else if (row_ < rows && line() < count) { col_ = 1; ++row_; }
+            break;
+        case Key::Up:
+            if (row_ > 1) --row_;
+            else if (top_ > 0) { --top_; scroll(); }
+            break;
+        case Key::Down:
+            if (line() < count) {
+                if (row_ < rows) ++row_;
+                else if (top_ < count - rows) { ++top_; scroll(); }
+            }
+            break;
+        case Key::PgUp:
+            if (count > rows && top_ > 0) { top_ = std::max(0, top_ - rows); scroll(); }
+            else row_ = 1;
+            break;
+        case Key::PgDn:
+            if (count <= rows || top_ >= count - rows) row_ = std::max(count - top_, 1);
+            else {
+                if (top_ > count - 2 * rows) { top_ = count - rows; row_ = rows; }
+                else top_ += rows;
+                scroll();
+            }
+            break;
+        case Key::Home: col_ = 1; break;
+        case Key::End: col_ = std::min(line_len(line()) + 1, editor_columns); break;
+        case Key::CtrlHome: row_ = 1; break;
+        case Key::CtrlEnd: row_ = std::max(std::min(count, rows), 1); break;
+        case Key::CtrlPgUp:
+            if (count > rows && top_ > 0) { top_ = 0; scroll(); }
+            row_ = 1;
+            col_ = 1;
+            break;
+        case Key::CtrlPgDn:
+            if (count > rows && top_ < count - rows) { top_ = count - rows; row_ = rows; scroll(); }
+            else row_ = std::max(count - top_, 1);
+            col_ = std::min(line_len(line()) + 1, editor_columns);
+            break;
+        default: break;
+    }
+    // clang-format on
+}
+
+bool EditorSession::exit_requested() {
+    if (!modified_) return true;
+    return !cancel(tk_, 143, req_.rows * 5 - 10, "Abandon Edits");
+}
+
+}  // namespace quorla

@@ -1,0 +1,222 @@
+#include "toolkit/lists.h"
+
+#include <algorithm>
+
+#include "toolkit/controls.h"
+#include "toolkit/poll.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+constexpr char arrow_down = 25;
+
+int visible_rows(const ListView& v, const ListState& l) { return std::min(l.n(), v.rows); }
+bool has_slider(const ListView& v, const ListState& l) { return l.n() > v.rows; }
+
+/// Draws visible row i (from 1) of a list whose origin is (x, y) of the current window.
+void draw_row(Toolkit& tk, const ListView& v, const ListState& l, int x, int y, int i, bool highlighted) {
+    const int e = l.top + i;
+    if (i < 1 || e < 1 || e > l.n()) return;
+    const int rowh = v.rowh;
+    const int w = has_slider(v, l) ? 8 * v.wchars + 2 : 8 * v.wchars + 18;
+    const int by = y + rowh * i - (rowh & 1) - rowh / 2 - (rowh - 10) / 2 - 4;
+    boxcol(tk, x + 1, by, w, rowh, highlighted ? 3 : tk.colours.cedge1);
+    hotstr(tk, x + 3, y + rowh * i - (rowh - 10) / 2 - 7, l.entries[static_cast<std::size_t>(e - 1)],
+           tk.colours.cframe);
+}
+
+void draw_rows(Toolkit& tk, const ListView& v, const ListState& l, int x, int y) {
+    for (int i = 1; i <= visible_rows(v, l); ++i) draw_row(tk, v, l, x, y, i, false);
+}
+
+/// A press, held button or release at the height of a row: scrolls at the ends, moves the highlight.
+void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
+    const Window& w = current_window(tk);
+    const int r = (tk.input.mouse_clicked_y - (w.y + v.y) - 5) / v.rowh + 1;
+    const int vis = visible_rows(v, l);
+    if (tk.input.mouse_clicked_y - (w.y + v.y) - 5 < 0 || r <= 0) {
+        if (l.top > 0) --l.top;
+    } else if (r > vis) {
+        if (l.top + vis < l.n()) ++l.top;
+    } else {
+        l.sel = r;
+    }
+}
+
+/// The list's keys; false when the key ends the list loop.
+bool list_keys(Toolkit& tk, const ListView& v, ListState& l) {
+    int& k = tk.input.key;
+    const int n = l.n(), rows = v.rows, vis = visible_rows(v, l);
+    int& top = l.top;
+    int& sel = l.sel;
+    if (k == Key::Enter || k == Key::Escape) {
+        tk.dialog.act = k == Key::Enter ? Act::ListEnter : Act::ListEscape;
+        k = Key::Consumed;
+        return false;
+    }
+    if (k >= 65 && k <= 122) return false;
+    // clang-format off
+    switch (k) {
+        case Key::Up:
+            if (sel >= 2) --sel;
+            else if (n > rows && top > 0) --top;
+            break;
+        case Key::Down:
+            if (sel < vis) ++sel;
+            else if (n > rows && top < n - rows) ++top;
+            break;
+        case Key::PgUp:
+            if (n > rows && top > 0) {
+                if (top > rows) top -= rows;
+                else { top = 0; sel = 1; }
+            } else {
+                sel = 1;
+            }
+            break;
+        case Key::PgDn:
+            if (n > rows && top < n - rows) {
+                if (top < n - 2 * rows) top += rows;
+                else { top = n - rows; sel = vis; }
+            } else {
+                sel = vis;
+            }
+            break;
+        case Key::CtrlPgUp: top = 0; sel = 1; break;
+        case Key::CtrlPgDn: top = n - vis; sel = vis; break;
+        case Key::Home: sel = 1; break;
+        case Key::End: sel = vis; break;
+        default: break;
+    }
+    // clang-format on
+    return true;
+}
+
+/// Keeps the position inside the list, so that any number of entries and any stored position work.
+void clamp_position(const ListView& v, ListState& l) {
+    const int vis = visible_rows(v, l);
+    l.top = std::clamp(l.top, 0, std::max(l.n() - vis, 0));
+    l.sel = std::clamp(l.sel, 1, std::max(vis, 1));
+}
+
+}  // namespace
+
+void setlist(Toolkit& tk, const ListView& v, ListState& l) {
+    const int vis = visible_rows(v, l);
+    if (l.n() <= v.rows) l.top = 0;
+    if (l.sel > vis) {
+        l.top = 0;
+        l.sel = 1;
+    }
+    clamp_position(v, l);
+    const int w = 8 * v.wchars + 20;
+    const int h = v.rowh * (v.fixed ? v.rows : vis) + 2;
+    savewindow2(tk, v.x, v.y, w, h, tk.colours.cedge1);
+    framecol(tk, 0, 0, w, h, tk.colours.cframe);
+    draw_rows(tk, v, l, 0, 0);
+}
+
+void getlist(Toolkit& tk, const ListView& v, ListState& l) {
+    clamp_position(v, l);
+    int& k = tk.input.key;
+    draw_row(tk, v, l, v.x, v.y, l.sel, true);
+    int old_top = l.top, old_sel = l.sel;
+    const int list_h = v.rowh * v.rows;
+    for (;;) {
+        if (has_slider(v, l)) {
+            slider(tk, v.x + 8 * v.wchars + 4, v.y, 17, list_h + 3, l.top, v.rows, l.n(), 1);
+            if (tk.dialog.first && v.fixed) return;
+            tk.dialog.first = false;
+        }
+        if (!tk.dialog.first2) {
+            while (!pressed(tk) && k != Key::LeftHeld) {
+            }
+        }
+        tk.dialog.first2 = false;
+        if (k == Key::LeftPress && !areaw(tk, v.x, v.y, 8 * v.wchars + 20, list_h)) {
+            tk.dialog.act = Act::ListOutside;
+            return;
+        }
+        const bool on_slider = has_slider(v, l) && areaw(tk, v.x + 8 * v.wchars + 4, v.y + 1, 17, list_h + 2);
+        bool released = false;
+        if ((k == Key::LeftPress || k == Key::LeftHeld || k == Key::LeftRelease) && !on_slider) {
+            list_mouse(tk, v, l);
+            tk.dialog.act = Act::ListRow;
+            released = k == Key::LeftRelease;
+        } else if (!list_keys(tk, v, l)) {
+            return;
+        }
+        if (l.top != old_top || l.sel != old_sel) {
+            draw_row(tk, v, l, v.x, v.y, old_sel, false);
+            if (l.top != old_top) {
+                boxcol(tk, v.x + 1, v.y + 1, 8 * v.wchars + 1, v.rowh * visible_rows(v, l), tk.colours.cedge1);
+                draw_rows(tk, v, l, v.x, v.y);
+            }
+            draw_row(tk, v, l, v.x, v.y, l.sel, true);
+            old_top = l.top;
+            old_sel = l.sel;
+            delay(tk, 100);
+        }
+        if (released) return;
+    }
+}
+
+void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh) {
+    const auto shown = [&] { return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())]; };
+    if (tk.dialog.first) msbox(tk, x - 3, y - 4, wchars, rowh, shown());
+    int result = 0;
+    buttonact(tk, x + 8 * wchars + 1, y - 4, 17, rowh + 3, std::string(1, arrow_down), result);
+    if (result != arrow_down) return;
+    tk.dialog.first2 = false;
+    const int dialog = tk.windows.pwin;
+    const int n_rows = rows > 0 ? rows : -rows;
+    const ListView v{x - 3, rows > 0 ? y + rowh - 2 : y + rowh * rows - 6, wchars, n_rows, rowh, false};
+    setlist(tk, v, l);
+    const int list_window = tk.windows.pwin;
+    activewindow(tk, dialog);  // the list draws into the dialog that was current
+    const bool first = tk.dialog.first;
+    getlist(tk, v, l);
+    tk.dialog.first = first;
+    activewindow(tk, list_window);
+    restorewindow(tk);
+    activewindow(tk, dialog);
+    msbox(tk, x - 3, y - 4, wchars, rowh, shown());
+}
+
+void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh, std::string& s, bool edit) {
+    int& act = tk.dialog.act;
+    const int low = act & 0xFF;
+    if (low >= 10 && low <= 13) act = 0;
+    const ListView v{x - 3, y + rowh - 2, wchars, rows, rowh, true};
+    const auto chosen_text = [&] {
+        return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())];
+    };
+    const bool first = tk.dialog.first;
+    if (first) {
+        if (!edit) s = chosen_text();
+        msbox(tk, x - 3, y - 4, wchars + 2, rowh, s);
+        const int dialog = tk.windows.pwin;
+        setlist(tk, v, l);
+        forgetwindow(tk, tk.windows.pwin);  // the list stays on the screen as part of the dialog
+        activewindow(tk, dialog);
+        tk.dialog.first = true;
+    } else {
+        const int k = tk.input.key;
+        const bool outside = !areaw(tk, x - 3, y - 2, 8 * (wchars + 2), rowh + rowh * rows);
+        if (outside && ((-k) & 0xFF) <= 10 && k != Key::Enter) return;
+    }
+    tk.dialog.first2 = true;
+    getlist(tk, v, l);
+    if (!first && (areaw(tk, x - 3, y + rowh - 2, 8 * (wchars + 2), rowh * rows) || act == Act::ListEnter))
+        s = chosen_text();
+    if (edit && act != Act::ListEnter) {
+        const bool was_first = tk.dialog.first;
+        tk.dialog.first = first;
+        if (input(tk, x, y, s, wchars + 2, input_colours(tk), false)) act = Act::Edited;
+        tk.dialog.first = was_first;
+    }
+    msbox(tk, x - 3, y - 4, wchars + 2, rowh, s);
+}
+
+}  // namespace quorla
