@@ -102,7 +102,7 @@ void read_settings(std::string_view text, Settings& s, Toolkit& tk) {
     r.integer(tk.printer.printertype, 1, 9);
     r.integer(tk.printer.printerport, 1, 5);
     // The help file is a name beside the program: any directory part is dropped.
-    const std::string help = name_part(trimmed(r.text(20)));
+    const std::string help = cut(name_part(trimmed(r.text())), 20);
     if (!help.empty()) tk.helpfile = help;
     r.boolean(s.oldfilec);
     s.oldfilename = r.text();

@@ -9,14 +9,14 @@
 namespace quorla {
 
 /// The table of the place measures (places set) or of the transition measures, for every element.
-[[nodiscard]] std::string statistics_table(const Net& net, Engine& run, bool places,
+[[nodiscard]] std::string statistics_table(const Net& net, const Engine& run, bool places,
                                            const std::string& filename);
 
 /// Writes the table to dir + "noname.tst" and shows it in the text editor. False (after "Can`t create
 /// file") when it could not be written.
-bool showplatzresult(Toolkit& tk, const Net& net, Engine& run, const std::string& dir,
+bool showplatzresult(Toolkit& tk, const Net& net, const Engine& run, const std::string& dir,
                      const std::string& filename);
-bool showtransresult(Toolkit& tk, const Net& net, Engine& run, const std::string& dir,
+bool showtransresult(Toolkit& tk, const Net& net, const Engine& run, const std::string& dir,
                      const std::string& filename);
 
 /// What Model Info shows beside the net's counts.
