@@ -1,0 +1,52 @@
+// The application's state: one struct that owns the state structs of the program. Functions take
+// the parts they need; only the menu-level entry points take the whole.
+#pragma once
+
+#include <memory>
+
+#include "editor/context.h"
+#include "editor/display.h"
+#include "editor/document.h"
+#include "editor/settings.h"
+#include "editor/state.h"
+#include "editor/view.h"
+#include "net/engine.h"
+#include "net/records.h"
+#include "toolkit/menus.h"
+#include "toolkit/toolkit.h"
+
+namespace quorla {
+
+/// The application. Its Document part holds basedir, path, filename, loadflag, modify2 and modify3.
+struct App : Document {
+    explicit App(Toolkit& toolkit) : tk(toolkit) {}
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Toolkit& tk;
+    Net net;
+    NetDisplay display;  // the engine's front end; attached to the editor context
+    Engine engine{net, &display};
+    EditorSettings editor_settings;  // view flags and net colours (the shell's settings hold them)
+    View view;
+    EditorState editor;
+    EditorServices* services = nullptr;  // the shell's implementation of what the editor asks for
+
+    MenuBar menubar{{"", "File", "Test", "Solve", "Options", "Help"},
+                    {false, true, false, false, true, true}};
+    SubMenu solvemenu_state{
+        {"Distribution", "Mean Values", "Experiment", std::string(1, char(196)), "Reachability"},
+        {true, true, true, true, true},
+        1,
+        0,
+        12};
+    SubMenu viewmenu_state{{"Options", "Save"}, {true, true}, 1, 0, 7};
+    SubMenu helpmenu_state{{"Help      F1", "About"}, {true, true}, 1, 0, 12};
+
+    /// The editor's view of this state; valid while services is set.
+    [[nodiscard]] EditorContext editor_context() {
+        return EditorContext{tk, net, engine, view, editor, editor_settings, *this, *services};
+    }
+};
+
+}  // namespace quorla
