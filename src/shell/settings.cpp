@@ -54,75 +54,75 @@ bool valid_zoom(int z) { return z == 10 || z == 20 || z == 50; }
 
 }  // namespace
 
-void area_colours(Settings& s, const ColourScheme& c) {
-    s.carea = s.drwc ? c.cedge1 : c.cwindow;
-    s.celement = s.selc ? c.cedge1 : c.cwindow;
-}
-
-std::string settings_text(const Settings& s, const Toolkit& tk, const std::string& filename,
-                          const std::string& path) {
-    const std::vector<std::string> lines = {tf(s.rast),
-                                            std::to_string(s.scrfx),
+std::string settings_text(const SettingsRefs& s, const std::string& filename, const std::string& path) {
+    const EditorSettings& e = s.editor;
+    const Settings& sh = s.shell;
+    const Toolkit& tk = s.tk;
+    const std::vector<std::string> lines = {tf(e.rast),
+                                            std::to_string(e.scrfx),
                                             std::to_string(s.display.speedr),
                                             xstr(s.display.viewspeed, 10, 10),
-                                            tf(s.loadc),
-                                            tf(s.infoc),
-                                            tf(s.tokenc),
-                                            tf(s.arcc),
+                                            tf(e.loadc),
+                                            tf(e.infoc),
+                                            tf(e.tokenc),
+                                            tf(e.arcc),
                                             std::to_string(tk.printer.printertype),
                                             std::to_string(tk.printer.printerport),
                                             tk.helpfile,
-                                            tf(s.oldfilec),
+                                            tf(sh.oldfilec),
                                             filename,
-                                            tf(s.oldpathc),
+                                            tf(sh.oldpathc),
                                             path,
-                                            tf(s.faststartc),
-                                            tf(s.saveinic),
-                                            tf(s.markc),
-                                            tf(s.arcwc),
-                                            tf(s.arrc),
-                                            tf(s.drwc),
-                                            tf(s.selc),
-                                            tf(s.framec),
+                                            tf(sh.faststartc),
+                                            tf(sh.saveinic),
+                                            tf(e.markc),
+                                            tf(e.arcwc),
+                                            tf(e.arrc),
+                                            tf(e.drwc),
+                                            tf(e.selc),
+                                            tf(sh.framec),
                                             tf(tk.colours.shadowc)};
     return text_file(lines);
 }
 
-void read_settings(std::string_view text, Settings& s, Toolkit& tk) {
+void read_settings(std::string_view text, const SettingsRefs& s) {
+    EditorSettings& e = s.editor;
+    Settings& sh = s.shell;
+    Toolkit& tk = s.tk;
     SettingsReader r(text);
-    r.boolean(s.rast);
-    int zoom = s.scrfx;
+    r.boolean(e.rast);
+    int zoom = e.scrfx;
     r.integer(zoom, 10, 50);
-    if (valid_zoom(zoom)) s.scrfx = zoom;
+    if (valid_zoom(zoom)) e.scrfx = static_cast<std::uint8_t>(zoom);
     int speedr = s.display.speedr;
     r.integer(speedr, 0, 1);
     s.display.speedr = static_cast<std::uint8_t>(speedr);
     r.real(s.display.viewspeed);
-    for (bool* b : {&s.loadc, &s.infoc, &s.tokenc, &s.arcc}) r.boolean(*b);
+    for (bool* b : {&e.loadc, &e.infoc, &e.tokenc, &e.arcc}) r.boolean(*b);
     r.integer(tk.printer.printertype, 1, 9);
     r.integer(tk.printer.printerport, 1, 5);
     // The help file is a name beside the program: any directory part is dropped.
     const std::string help = cut(name_part(trimmed(r.text())), 20);
     if (!help.empty()) tk.helpfile = help;
-    r.boolean(s.oldfilec);
-    s.oldfilename = r.text();
-    r.boolean(s.oldpathc);
-    s.oldpathname = r.text();
-    for (bool* b : {&s.faststartc, &s.saveinic, &s.markc, &s.arcwc, &s.arrc, &s.drwc, &s.selc, &s.framec,
+    r.boolean(sh.oldfilec);
+    sh.oldfilename = r.text();
+    r.boolean(sh.oldpathc);
+    sh.oldpathname = r.text();
+    for (bool* b : {&sh.faststartc, &sh.saveinic, &e.markc, &e.arcwc, &e.arrc, &e.drwc, &e.selc, &sh.framec,
                     &tk.colours.shadowc})
         r.boolean(*b);
-    area_colours(s, tk.colours);
+    e.derive_colours(tk.colours.cedge1, tk.colours.cwindow);
 }
 
-bool loadini(Settings& s, Toolkit& tk) {
-    const std::optional<std::string> text = read_file(tk.basedir + kSettingsFile);
+bool loadini(const SettingsRefs& s) {
+    const std::optional<std::string> text = read_file(s.tk.basedir + kSettingsFile);
     if (!text) return false;
-    read_settings(*text, s, tk);
+    read_settings(*text, s);
     return true;
 }
 
-bool saveini(const Settings& s, const Toolkit& tk, const std::string& filename, const std::string& path) {
-    return write_file_safely(tk.basedir + kSettingsFile, settings_text(s, tk, filename, path));
+bool saveini(const SettingsRefs& s, const std::string& filename, const std::string& path) {
+    return write_file_safely(s.tk.basedir + kSettingsFile, settings_text(s, filename, path));
 }
 
 }  // namespace quorla

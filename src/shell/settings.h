@@ -5,56 +5,48 @@
 #include <string>
 #include <vector>
 
+#include "editor/settings.h"
 #include "net/engine.h"
 #include "toolkit/toolkit.h"
 
 namespace quorla {
 
-/// The preferences the shell keeps. The print device, the help file and the window shadows live in
-/// the Toolkit (`printer`, `helpfile`, `colours.shadowc`), which reads them itself.
+/// The preferences that only the shell reads. The rest of the settings file lives where it is read:
+/// the editor's view flags and zoom (EditorSettings), the animation delay (the engine's
+/// DisplaySettings), the print device, help file and window shadows (the Toolkit).
 struct Settings {
-    bool rast = true;           // show the grid ("grid")
-    int scrfx = 10;             // zoom: grid cells across the net area, 10, 20 or 50
-    DisplaySettings display;    // animation delay: speedr (0 per event, 1 per time unit) and viewspeed
-    bool loadc = true;          // place unplaced elements after loading ("auto place")
-    bool infoc = true;          // tooltips ("icon quick info")
-    bool tokenc = true;         // tokens in their colours ("show token color")
-    bool arcc = false;          // arcs in their colours ("show arc   color")
-    bool oldfilec = false;      // open the last file at start ("open last file")
-    std::string oldfilename;    // the last file, as read from the settings file
-    bool oldpathc = false;      // open the last directory at start ("open last path")
-    std::string oldpathname;    // the last directory, as read from the settings file
-    bool faststartc = false;    // no logo and no closing animation ("fast start & exit")
-    bool saveinic = true;       // save the settings at Quit ("auto save .ini")
-    bool markc = false;         // marking drawn as a pie of marking over capacity ("show place ratio")
-    bool arcwc = false;         // arc weights drawn ("show arc  weight")
-    bool arrc = true;           // arrow heads drawn ("show arrow shape")
-    bool drwc = true;           // white net area ("white draw area")
-    bool selc = false;          // white elements ("white elements")
-    bool framec = true;         // frame around exported drawings ("frame draw area")
-    std::uint8_t carea = 15;    // net area background: cedge1 with drwc, else cwindow
-    std::uint8_t celement = 7;  // fill of places and transitions: cedge1 with selc, else cwindow
+    bool oldfilec = false;    // open the last file at start ("open last file")
+    std::string oldfilename;  // the last file, as read from the settings file
+    bool oldpathc = false;    // open the last directory at start ("open last path")
+    std::string oldpathname;  // the last directory, as read from the settings file
+    bool faststartc = false;  // no logo and no closing animation ("fast start & exit")
+    bool saveinic = true;     // save the settings at Quit ("auto save .ini")
+    bool framec = true;       // frame around exported drawings ("frame draw area")
+};
+
+/// Everything the settings file holds, wherever it lives.
+struct SettingsRefs {
+    Settings& shell;
+    EditorSettings& editor;
+    DisplaySettings& display;
+    Toolkit& tk;
 };
 
 /// The settings file's name in the program's directory.
 inline constexpr const char* kSettingsFile = "quorla.ini";
 
-/// Sets carea and celement from drwc and selc.
-void area_colours(Settings& s, const ColourScheme& c);
-
 /// The settings file's text: 24 lines, with the current model's file name and directory on lines
 /// 13 and 15.
-[[nodiscard]] std::string settings_text(const Settings& s, const Toolkit& tk, const std::string& filename,
+[[nodiscard]] std::string settings_text(const SettingsRefs& s, const std::string& filename,
                                         const std::string& path);
 /// Reads a settings file's text. A number that is missing, unreadable or out of range keeps the value
 /// it had; a Boolean line that is empty or missing repeats the Boolean line before it.
-void read_settings(std::string_view text, Settings& s, Toolkit& tk);
+void read_settings(std::string_view text, const SettingsRefs& s);
 
 /// Reads basedir + "quorla.ini"; false (every setting kept) when it cannot be read.
-bool loadini(Settings& s, Toolkit& tk);
+bool loadini(const SettingsRefs& s);
 /// Writes basedir + "quorla.ini" safely; false when it could not be written.
-[[nodiscard]] bool saveini(const Settings& s, const Toolkit& tk, const std::string& filename,
-                           const std::string& path);
+[[nodiscard]] bool saveini(const SettingsRefs& s, const std::string& filename, const std::string& path);
 
 /// The help languages found beside the program.
 struct Languages {
@@ -71,6 +63,6 @@ void getlanguage(Languages& langs, const Toolkit& tk);
 
 /// The "Options" dialog: every control changes its setting at once; returns when it is closed. The
 /// caller redraws the net area for the (possibly new) zoom and grid.
-void options_dialog(Toolkit& tk, Settings& s, Languages& langs);
+void options_dialog(const SettingsRefs& s, Languages& langs);
 
 }  // namespace quorla

@@ -7,15 +7,27 @@
 namespace quorla::testing {
 namespace {
 
-struct SettingsFile : ::testing::Test {
+/// A complete set of settings, each at its default.
+struct AllSettings {
     test::ScriptedHost host;
     Toolkit tk{host};
-    Settings s;
+    Settings shell;
+    EditorSettings editor;
+    DisplaySettings display;
+    SettingsRefs refs() { return SettingsRefs{shell, editor, display, tk}; }
+    std::string text() { return settings_text(refs(), "m.pel", "/d/"); }
+};
+
+struct SettingsFile : ::testing::Test {
+    AllSettings all;
+    Toolkit& tk = all.tk;
+    Settings& s = all.shell;
+    EditorSettings& e = all.editor;
     /// The lines of a file written with every setting at its default.
-    std::vector<std::string> default_lines() const {
-        return split_lines(settings_text(Settings{}, tk, "m.pel", "/d/"));
+    static std::vector<std::string> default_lines() {
+        AllSettings fresh;
+        return split_lines(fresh.text());
     }
-    std::string join(const std::vector<std::string>& lines) const { return text_file(lines); }
 };
 
 TEST_F(SettingsFile, DefaultsAreWrittenInFileOrder) {
@@ -27,33 +39,30 @@ TEST_F(SettingsFile, DefaultsAreWrittenInFileOrder) {
 }
 
 TEST_F(SettingsFile, EveryChangedSettingSurvivesWritingAndReading) {
-    Settings changed;
-    changed.rast = false, changed.scrfx = 50, changed.display.speedr = 1, changed.display.viewspeed = 0.25;
-    changed.loadc = changed.infoc = changed.tokenc = false, changed.arcc = true, changed.oldfilec = true;
-    changed.oldpathc = true, changed.faststartc = true, changed.saveinic = false, changed.markc = true;
-    changed.arcwc = true, changed.arrc = false, changed.drwc = false, changed.selc = true,
-    changed.framec = false;
+    e.rast = false, e.scrfx = 50, all.display.speedr = 1, all.display.viewspeed = 0.25;
+    e.loadc = e.infoc = e.tokenc = false, e.arcc = true, s.oldfilec = true;
+    s.oldpathc = true, s.faststartc = true, s.saveinic = false, e.markc = true;
+    e.arcwc = true, e.arrc = false, e.drwc = false, e.selc = true, s.framec = false;
     tk.printer = {8, 3};
     tk.helpfile = "german.hlp";
     tk.colours.shadowc = false;
-    const std::string text = settings_text(changed, tk, "a long model name.pel", "/models/");
-    test::ScriptedHost host2;
-    Toolkit tk2{host2};
-    read_settings(text, s, tk2);
-    EXPECT_EQ(settings_text(s, tk2, s.oldfilename, s.oldpathname), text);
-    EXPECT_EQ(s.oldfilename, "a long model name.pel");  // the remembered file is not cut
-    EXPECT_EQ(s.carea, tk2.colours.cwindow);            // the colours follow drwc and selc
-    EXPECT_EQ(s.celement, tk2.colours.cedge1);
+    const std::string text = settings_text(all.refs(), "a long model name.pel", "/models/");
+    AllSettings back;
+    read_settings(text, back.refs());
+    EXPECT_EQ(settings_text(back.refs(), back.shell.oldfilename, back.shell.oldpathname), text);
+    EXPECT_EQ(back.shell.oldfilename, "a long model name.pel");  // the remembered file is not cut
+    EXPECT_EQ(back.editor.colours.carea, tk.colours.cwindow);    // the colours follow drwc and selc
+    EXPECT_EQ(back.editor.colours.celement, tk.colours.cedge1);
 }
 
-TEST_F(SettingsFile, ShortFileRepeatsTheLastBooleanAndKeepsTheRest) {
+TEST_F(SettingsFile, ShortFileRepeatsTheLastBoolean) {
     auto lines = default_lines();
     lines[15] = "TRUE";  // line 16, fast start
     lines.resize(16);
     s.saveinic = false;
-    read_settings(join(lines), s, tk);
+    read_settings(text_file(lines), all.refs());
     EXPECT_TRUE(s.faststartc);
-    for (bool b : {s.saveinic, s.markc, s.arcwc, s.arrc, s.drwc, s.selc, s.framec, tk.colours.shadowc})
+    for (bool b : {s.saveinic, e.markc, e.arcwc, e.arrc, e.drwc, e.selc, s.framec, tk.colours.shadowc})
         EXPECT_TRUE(b);
 }
 
@@ -75,12 +84,9 @@ TEST_F(SettingsFile, BadNumbersKeepTheirValues) {
                                            {10, "-"}}) {
         auto lines = default_lines();
         lines[c.line - 1] = c.text;
-        Settings fresh;
-        test::ScriptedHost h;
-        Toolkit t{h};
-        read_settings(join(lines), fresh, t);
-        EXPECT_EQ(settings_text(fresh, t, "m.pel", "/d/"), join(default_lines()))
-            << "line " << c.line << " " << c.text;
+        AllSettings fresh;
+        read_settings(text_file(lines), fresh.refs());
+        EXPECT_EQ(fresh.text(), text_file(default_lines())) << "line " << c.line << " " << c.text;
     }
 }
 
@@ -92,9 +98,9 @@ TEST_F(SettingsFile, NumbersWithTrailingTextAndFalseFlagsAreRead) {
     lines[22] = "FALSE";
     lines[23] = "FALSE";
     lines[10] = "../../elsewhere/german.hlp";
-    read_settings(join(lines), s, tk);
-    EXPECT_EQ(s.scrfx, 20);
-    EXPECT_EQ(s.display.viewspeed, 0.5);
+    read_settings(text_file(lines), all.refs());
+    EXPECT_EQ(e.scrfx, 20);
+    EXPECT_EQ(all.display.viewspeed, 0.5);
     EXPECT_EQ(tk.printer.printerport, 5);
     EXPECT_FALSE(s.framec);
     EXPECT_FALSE(tk.colours.shadowc);
@@ -103,15 +109,16 @@ TEST_F(SettingsFile, NumbersWithTrailingTextAndFalseFlagsAreRead) {
 
 TEST_F(SettingsFile, LoadAndSaveUseTheProgramDirectory) {
     tk.basedir = scratch_dir("ini");
-    EXPECT_FALSE(loadini(s, tk));
-    s.scrfx = 20;
-    ASSERT_TRUE(saveini(s, tk, "x.pel", "/m/"));
-    Settings back;
-    ASSERT_TRUE(loadini(back, tk));
-    EXPECT_EQ(back.scrfx, 20);
-    EXPECT_EQ(back.oldpathname, "/m/");
+    EXPECT_FALSE(loadini(all.refs()));
+    e.scrfx = 20;
+    ASSERT_TRUE(saveini(all.refs(), "x.pel", "/m/"));
+    AllSettings back;
+    back.tk.basedir = tk.basedir;
+    ASSERT_TRUE(loadini(back.refs()));
+    EXPECT_EQ(back.editor.scrfx, 20);
+    EXPECT_EQ(back.shell.oldpathname, "/m/");
     tk.basedir += "missing/";
-    EXPECT_FALSE(saveini(s, tk, "x.pel", "/m/"));
+    EXPECT_FALSE(saveini(all.refs(), "x.pel", "/m/"));
 }
 
 }  // namespace
