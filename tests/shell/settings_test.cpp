@@ -92,19 +92,18 @@ TEST_F(SettingsFile, BadNumbersKeepTheirValues) {
 
 TEST_F(SettingsFile, NumbersWithTrailingTextAndFalseFlagsAreRead) {
     auto lines = default_lines();
-    lines[1] = " 20  zoom";
-    lines[3] = "0.5";
-    lines[9] = "5";  // COM2 stays, though the dialog offers only LPT1 to LPT3
-    lines[22] = "FALSE";
-    lines[23] = "FALSE";
-    lines[10] = "../../elsewhere/german.hlp";
+    // COM2 stays, though the dialog offers only LPT1 to LPT3; the help file keeps only its name.
+    const std::vector<std::pair<int, std::string>> changes = {
+        {2, " 20  zoom"}, {4, "0.5"},    {10, "5"},
+        {23, "FALSE"},    {24, "FALSE"}, {11, "../../elsewhere/german.hlp"}};
+    for (const auto& [line, text] : changes) lines[line - 1] = text;
     read_settings(text_file(lines), all.refs());
     EXPECT_EQ(e.scrfx, 20);
     EXPECT_EQ(all.display.viewspeed, 0.5);
     EXPECT_EQ(tk.printer.printerport, 5);
     EXPECT_FALSE(s.framec);
     EXPECT_FALSE(tk.colours.shadowc);
-    EXPECT_EQ(tk.helpfile, "german.hlp");  // only a name beside the program
+    EXPECT_EQ(tk.helpfile, "german.hlp");
 }
 
 TEST_F(SettingsFile, LoadAndSaveUseTheProgramDirectory) {
