@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "editor/settings.h"
 #include "net/engine.h"
 #include "toolkit/lists.h"
 #include "toolkit/toolkit.h"
@@ -25,37 +26,37 @@ struct Scope {
     int dxx = 0;                           // width of the last scroll
     double ex = 0, dx = 0;                 // mean and variance of the series
     double samplemin = 0, samplemax = 0;
-    int last_kind = 2;  // the observation kind before the settings pass
     ListState observation_list, element_list;
 };
 
-/// The monitoring windows' slots (0 when closed) and the place the queue window shows.
+/// The place the queue window shows and the scope; the windows' slots are the editor's.
 struct Monitors {
-    int scopeflag = 0, calflag = 0, queueflag = 0;
     Index viewplatz = 1;
     Scope scope;
     ListState place_list;
 };
 
-/// The plot row of value v.
+/// The plot row of value v, kept within the plot.
 [[nodiscard]] int scope_row(const Scope& s, double v);
 
+/// Opens the scope window (on the screen) and clears it.
 void setscope(Toolkit& tk, Scope& s, Net& net, Engine& run);
+/// Starts the series anew and draws the empty plot and its labels.
 void clearscope(Toolkit& tk, Scope& s, Engine& run);
 /// Takes one sample into the scope (with the scope window current).
 void showscope(Toolkit& tk, Scope& s, Net& net, Engine& run, bool loaded);
-/// The settings loop of the open scope window; first is set for its first pass.
-void editscope(Toolkit& tk, Scope& s, Net& net, Engine& run, int& curvenr);
+/// The settings loop of the open scope window in slot: observation, element, x axis and time span.
+void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run);
 
+/// Opens the calendar window; refills it (with that window current).
 void setcalendar(Toolkit& tk);
-void showcalendar(Toolkit& tk, const Net& net, const Engine& run, bool loaded);
+void showcalendar(Toolkit& tk, const Net& net, const Engine& run, std::uint8_t ccal, bool loaded);
 
+/// Opens the queue window; fills it with place p (with that window current).
 void setqueue(Toolkit& tk);
-void showqueue(Toolkit& tk, const Net& net, const Engine& run, bool tokenc, Index p);
-void editqueue(Toolkit& tk, Monitors& m, const Net& net, const Engine& run, bool tokenc);
-
-/// Refreshes the open windows after an event, a Reset or Run fast: each is made current, shown and
-/// the window current before made current again.
-void refresh_monitors(Toolkit& tk, Monitors& m, Net& net, Engine& run, bool loaded, bool tokenc);
+void showqueue(Toolkit& tk, const Net& net, const Engine& run, const NetColours& nc, bool tokenc, Index p);
+/// The settings loop of the open queue window in slot: the place shown.
+void editqueue(Toolkit& tk, Monitors& m, int slot, const Net& net, const Engine& run, const NetColours& nc,
+               bool tokenc);
 
 }  // namespace quorla

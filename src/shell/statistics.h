@@ -4,6 +4,7 @@
 #include <string>
 
 #include "net/engine.h"
+#include "toolkit/exit.h"
 #include "toolkit/toolkit.h"
 
 namespace quorla {
@@ -19,14 +20,10 @@ bool showplatzresult(Toolkit& tk, const Net& net, const Engine& run, const std::
 bool showtransresult(Toolkit& tk, const Net& net, const Engine& run, const std::string& dir,
                      const std::string& filename);
 
-/// What Model Info shows beside the net's counts.
-struct BuildFacts {
-    bool pmode = true;            // protected-mode build
-    long largest_free_block = 0;  // bytes
-    long arraymem = 0;            // bytes of the element arrays
-};
+/// Bytes the element arrays take for their capacities.
+[[nodiscard]] long arraymem(const Capacities& c);
 
 /// The "Model Info" window: counts against limits, speed, memory and build; waits for Ok.
-void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildFacts& build);
+void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig& build);
 
 }  // namespace quorla

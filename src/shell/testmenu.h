@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "net/engine.h"
 #include "toolkit/lists.h"
@@ -65,5 +66,12 @@ void log_event(Toolkit& tk, LogFile& log, const Net& net, const Engine& run, Ind
 
 /// The Test submenu (opened from the menu bar while a net with a transition is loaded).
 void testmenu(App& app);
+/// The "Log-File" dialog: log on or off, with or without the marking, under a typed name.
+void logmenu(App& app);
+/// The "Break Point" dialog.
+void breakmenu(App& app);
+
+/// The names of the elements an observation kind is taken of, every one of them.
+[[nodiscard]] std::vector<std::string> observed_names(const Net& net, int kind);
 
 }  // namespace quorla
