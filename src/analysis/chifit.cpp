@@ -1,0 +1,127 @@
+#include "analysis/chifit.h"
+
+#include <cmath>
+#include <functional>
+
+#include "base/numtext.h"
+
+namespace quorla {
+
+namespace {
+
+/// 99.9 % points of the chi-square distribution with 8 and 7 degrees of freedom.
+constexpr double kChi8 = 26.13;
+constexpr double kChi7 = 24.32;
+/// Gathered classes enter the sum once they hold this many observations.
+constexpr double kMergeLimit = 5;
+/// Observed values are whole numbers standing for the unit interval above them.
+constexpr double kMeanShift = 0.5;
+constexpr double kRangeShift = 1.0;
+constexpr double kErlangLimit = 10.0;
+
+const char* const kFitname[7] = {"unknown", "constant", "uniform1", "", "normal", "exponen.", "erlang-k"};
+
+/// The expected share of the interval [a, b) under a candidate.
+using Share = std::function<double(double a, double b)>;
+
+/// The chi-square sum of the histogram against a candidate, classes gathered until they hold enough
+/// observations. A gathered interval that the candidate gives no share rejects it.
+bool passes(const FitInput& in, const Share& share, double threshold) {
+    const int m = int(in.freq.size());
+    double chi = 0;
+    double a = in.v;
+    double o = 0;
+    for (int i = 1; i <= m; ++i) {
+        const double b = i == m ? double(in.u) + kRangeShift : double(in.v) + double(i) * in.t;
+        o += in.freq[std::size_t(i - 1)];
+        // A little tolerance: the shares are sums of rounded frequencies.
+        if (o * in.n < kMergeLimit - 1e-4) continue;
+        const double e = share(a, b);
+        if (!(e > 0) || !std::isfinite(e)) return false;
+        chi += in.n * (o - e) * (o - e) / e;
+        a = b;
+        o = 0;
+    }
+    return chi < threshold;
+}
+
+/// y^j e^-y / j!, the Poisson term.
+double poisson_term(double y, int j) {
+    if (j == 0) return std::exp(-y);
+    if (y <= 0) return 0;
+    return pow_real(y, j) * std::exp(-y) / fak(j);
+}
+
+}  // namespace
+
+void chitest(const FitInput& in, FitResult& fit) {
+    fit.cs1.clear();
+    fit.cs2.clear();
+    int r = 0;
+    const double mean = in.mean;
+    const double var = in.var;
+    const double big_m = mean + kMeanShift;
+    if (var == 0) {
+        // Every observation is the same value, which is the fit's parameter as it is.
+        r = 1;
+        fit.cs1 = "k     ";
+        fit.cp1 = mean;
+    }
+    if (r == 0) {
+        const double range = double(in.u) - in.v + kRangeShift;
+        if (passes(
+                in, [&](double a, double b) { return (b - a) / range; }, kChi8)) {
+            r = 2;
+            fit.cs1 = "low   ";
+            fit.cs2 = "high ";
+            fit.cp1 = in.v;
+            fit.cp2 = in.u;
+        }
+    }
+    if (r == 0) {
+        const Share share = [&](double a, double b) { return std::exp(-a / big_m) - std::exp(-b / big_m); };
+        if (passes(in, share, kChi7)) {
+            r = 5;
+            fit.cs1 = "lambda";
+            fit.cp1 = 1 / big_m;
+        }
+    }
+    if (r == 0 && big_m * big_m / var < kErlangLimit) {
+        const double lambda = big_m / var;
+        const int k = int(std::trunc(big_m * big_m / var - 0.5));
+        const Share share = [&](double a, double b) {
+            double e = 0;
+            for (int j = 0; j <= k; ++j) e += poisson_term(lambda * a, j) - poisson_term(lambda * b, j);
+            return e;
+        };
+        if (passes(in, share, kChi8)) {
+            r = 6;
+            fit.cs1 = "\xe6     ";
+            fit.cs2 = "k    ";
+            fit.cp1 = big_m;
+            fit.cp2 = k + 1;
+        }
+    }
+    if (r == 0) {
+        const double norm = std::sqrt(2 * M_PI * var);
+        const Share share = [&](double a, double b) {
+            const double h = (b - a) / 10;
+            double e = 0;
+            for (int j = 1; j <= 10; ++j) {
+                const double x = a + h * (j - 0.5);
+                e += h * std::exp(-(x - big_m) * (x - big_m) / 2 / var) / norm;
+            }
+            return e;
+        };
+        if (passes(in, share, kChi8)) {
+            r = 4;
+            fit.cs1 = "\xe6     ";
+            fit.cs2 = "sigma";
+            fit.cp1 = big_m;
+            fit.cp2 = std::sqrt(var);
+        }
+    }
+    fit.cs0 = kFitname[r];
+}
+
+}  // namespace quorla
