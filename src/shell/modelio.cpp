@@ -4,6 +4,8 @@
 #include "platform/files.h"
 #include "shell/app.h"
 #include "toolkit/dialog.h"
+#include "toolkit/menus.h"
+#include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
 namespace quorla {
@@ -107,6 +109,18 @@ void redraw_model(App& app) {
     xscroll(c);
     showstep(c);
     showstep2(c);
+}
+
+void rebuild_main_screen(App& app) {
+    Toolkit& tk = app.tk;
+    DrawStateGuard guard(tk.screen);
+    activewindow(tk, 0);
+    setmenu(tk, app.menubar);
+    outstr(tk, 489, 4, "Quorla 1.35", tk.colours.cscomand, no_bar);
+    EditorContext c = app.editor_context();
+    setstatus(c);
+    showstatus(c);
+    xscroll(c);
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }

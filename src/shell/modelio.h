@@ -34,6 +34,10 @@ void after_model_change(App& app);
 /// Redraws the net and the status line.
 void redraw_model(App& app);
 
+/// The main screen built anew after a full-screen picture: the menu bar with its title, the
+/// status line and tool bar, and the net.
+void rebuild_main_screen(App& app);
+
 /// Refreshes the menu bar: Test and Solve enabled while a loaded net has a transition.
 void refresh_menubar(App& app);
 

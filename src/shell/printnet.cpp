@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "shell/app.h"
 #include "shell/filemenu.h"
+#include "shell/modelio.h"
 #include "toolkit/menus.h"
 #include "toolkit/photo.h"
 #include "toolkit/printer.h"
@@ -29,19 +30,6 @@ void draw_full_screen(App& app) {
     EditorContext c = app.editor_context();
     xscroll(c);
     v = kept;
-}
-
-/// The menu bar, title, status line, tool bar and net at their normal size.
-void rebuild_main_screen(App& app) {
-    Toolkit& tk = app.tk;
-    DrawStateGuard guard(tk.screen);
-    activewindow(tk, 0);
-    setmenu(tk, app.menubar);
-    outstr(tk, 489, 4, "Quorla 1.35", tk.colours.cscomand, no_bar);
-    EditorContext c = app.editor_context();
-    setstatus(c);
-    showstatus(c);
-    xscroll(c);
 }
 
 }  // namespace

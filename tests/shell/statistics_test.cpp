@@ -8,7 +8,7 @@ namespace {
 
 TEST(StatisticsTable, SevenPlacesGiveBlocksOfFiveAndTwoWithBlankUndefinedMeasures) {
     Net net;
-    for (int i = 1; i <= 7; ++i) net.pla.push_back(pla{.name = "p" + std::to_string(i)});
+    for (char c = '1'; c <= '7'; ++c) net.pla.push_back(pla{.name = {'p', c}});
     Engine run(net);
     const std::string table = statistics_table(net, run, true, "seven.pel");
     const auto lines = split_lines(table);

@@ -1,0 +1,55 @@
+// The application on the scripted host, with the shell's services attached, in a scratch directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/analysisservices.h"
+#include "shell/app.h"
+#include "shell/editor_fake.h"
+#include "shell/shell_support.h"
+#include "shell/shellservices.h"
+#include "support/scripted_host.h"
+#include "toolkit/poll.h"
+
+namespace quorla::testing {
+
+struct ShellApp : ::testing::Test {
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    App app{tk};
+    ShellServices services{app};
+    std::string dir;
+
+    void SetUp() override {
+        start_clock(tk);
+        app.services = &services;
+        dir = scratch_dir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        app.path = dir;
+        tk.basedir = dir;
+        app.basedir = dir;
+        editor_calls() = {};
+    }
+    void TearDown() override { EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left"; }
+
+    /// Copies a file of the shell's test data into the scratch directory.
+    void copy_data(const std::string& name) { put_file(dir + name, shell_data(name)); }
+
+    /// Writes the screen as a PPM picture into QUORLA_SCREENSHOTS (when set) under name.
+    void screenshot(const std::string& name) const {
+        const char* out = std::getenv("QUORLA_SCREENSHOTS");
+        if (!out) return;
+        std::vector<std::uint8_t> rgb;
+        tk.screen.to_rgb(rgb);
+        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
+        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
+        f.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+    }
+    /// A step of the script that takes a screenshot.
+    std::function<void()> shot(const std::string& name) {
+        return [this, name] { screenshot(name); };
+    }
+};
+
+}  // namespace quorla::testing
