@@ -125,7 +125,7 @@ void FileDialog::message(const std::string& text, int x, int y) {
 
 void FileDialog::enter_directory(const DirRow& row) {
     std::string& path = app_.path;
-    const bool up = row.true_name.empty();
+    const bool up = row.true_name == ".." || row.true_name.empty();
     if (!existpath(up ? path + ".." : path + row.true_name)) {
         message("Drive not ready !", kMessageX, kMessageY);
         return;
@@ -212,6 +212,7 @@ bool FileDialog::pass() {
 bool FileDialog::run() {
     if (!driveready(tk_)) return false;
     read_list();
+    tk_.input.key = Key::None;  // the key that chose the menu row is not the dialog's
     DialogFrame frame{kDialogX, kDialogY, kDialogW, kDialogH, save_ ? "Save/Export Model" : "Open Model",
                       true};
     tk_.dialog.first = true;

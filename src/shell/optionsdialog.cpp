@@ -103,6 +103,7 @@ void options_dialog(const SettingsRefs& s, Languages& langs) {
     l.port.sel = tk.printer.printerport <= 3 ? tk.printer.printerport : 1;
     tk.dialog.act = 0;
     tk.dialog.first = true;
+    tk.input.key = Key::None;  // the key that chose the row is not the dialog's
     run_dialog(tk, DialogFrame{kX, kY, kW, kH, "Options", true}, [&] {
         default_font(tk);
         return options_pass(s, langs, l);

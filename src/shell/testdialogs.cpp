@@ -23,6 +23,7 @@ LogExit log_dialog(App& app) {
     LogExit exit = LogExit::Close;
     tk.dialog.act = 0;
     tk.dialog.first = true;
+    tk.input.key = Key::None;  // the key that chose the row is not the dialog's
     run_dialog(tk, DialogFrame{205, 192, 240, 145, "Log-File", true}, [&] {
         default_font(tk);
         buttoncheck(tk, 20, 108, "marking", log.nmarkc);
@@ -113,6 +114,7 @@ void breakmenu(App& app) {
     double r1 = b.breakr1, r2 = b.breakr2, delay = double(b.breakdelay);
     tk.dialog.act = 0;
     tk.dialog.first = true;
+    tk.input.key = Key::None;  // the key that chose the row is not the dialog's
     run_dialog(tk, DialogFrame{212, 100, 217, 280, "Break Point", true}, [&] {
         default_font(tk);
         const char* captions[] = {"break value", "break point", "break range", "break delay", "break action"};

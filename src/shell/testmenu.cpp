@@ -35,6 +35,7 @@ void preferences(App& app) {
     double settle = double(app.net.settle);
     tk.dialog.act = 0;
     tk.dialog.first = true;
+    tk.input.key = Key::None;  // the key that chose the row is not the dialog's
     run_dialog(tk, DialogFrame{210, 180, 220, 120, "Preferences", true}, [&] {
         default_font(tk);
         if (tk.dialog.first) {

@@ -25,7 +25,8 @@ struct ShellApp : ::testing::Test {
     void SetUp() override {
         start_clock(tk);
         app.services = &services;
-        dir = scratch_dir(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = scratch_dir(std::string(info->test_suite_name()) + "." + info->name());
         app.path = dir;
         tk.basedir = dir;
         app.basedir = dir;

@@ -38,7 +38,9 @@ void show_syntax_error(Toolkit& tk, const NetColours&, const SyntaxError& error)
 
 namespace quorla {
 
-void NetDisplay::showevent(Index) {}
+void NetDisplay::showevent(Index t) {
+    if (editor_calls().showevent) editor_calls().showevent(t);
+}
 void NetDisplay::wait_ms(std::int64_t) {}
 bool NetDisplay::break_settling(bool) { return false; }
 void NetDisplay::eosmessage() {}

@@ -26,7 +26,9 @@ inline std::string shell_data(const std::string& name) {
 }
 
 /// A fresh empty directory for one test, its name ending in "/".
-inline std::string scratch_dir(const std::string& name) {
+inline std::string scratch_dir(std::string name) {
+    for (char& c : name)
+        if (c == '/') c = '_';
     const auto dir = std::filesystem::temp_directory_path() / ("quorla_shell_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
