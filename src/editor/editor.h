@@ -2,6 +2,7 @@
 #pragma once
 
 #include "editor/context.h"
+#include "editor/elements.h"
 #include "net/modelreader.h"
 
 namespace quorla {
@@ -20,15 +21,15 @@ void showstep2(EditorContext& c);
 void setstatus(EditorContext& c);
 void showstatus(EditorContext& c);
 
+/// n simulation buttons from (x, y), h apart; button `pressed` drawn pressed (0 none).
+void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
+
 /// The simulation buttons.
 void newreset(EditorContext& c);
 void stepevent(EditorContext& c);
 void stepstep(EditorContext& c);
 void runslow(EditorContext& c);
 void runfast(EditorContext& c);
-
-/// Closes the property and monitoring windows and takes the mark away.
-void restoreall(EditorContext& c);
 
 /// Places the elements without a position (after a load with automatic placing on, or from the
 /// Placing dialog); from_dialog marks the positions as changed.

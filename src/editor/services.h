@@ -2,6 +2,7 @@
 // windows, the end-of-run message, the per-event log and break point, and the menu bar.
 #pragma once
 
+#include "net/edits.h"
 #include "net/records.h"
 
 namespace quorla {
@@ -26,6 +27,8 @@ struct EditorServices {
     virtual void setqueue() = 0;
     virtual void showqueue() = 0;
     virtual void editqueue() = 0;
+    /// An element was deleted or renumbered: the break-point and queue-window elements follow.
+    virtual void element_deleted(const Renumbering& r) = 0;
     /// Redraws the menu bar's titles with Test and Solve enabled as the net allows.
     virtual void freshmenu() = 0;
 };

@@ -35,11 +35,15 @@ struct EditorState {
     // The mark rectangle, in cells.
     bool markflag = false;
     double markx = 0, marky = 0, markdx = 0, markdy = 0;
-    int dragact = 0;  // 0 none, 1..8 a handle, 9 inside the mark, 10 a rubber band
+    double oldmarkx = 0, oldmarky = 0;  // the mark's corner when the current drag began
+    Index lastarc = 0;                  // the arc the last arc hit test chose, for cycling
+    int dragact = 0;                    // 0 none, 1..8 a handle, 9 inside the mark, 10 a rubber band
     bool dragflag = false;
     // Window-stack slots of the open monitoring and property windows; 0 = closed.
     int scopeflag = 0, calflag = 0, queueflag = 0, paramflag = 0;
-    int tooltip_shown = 0;  // the tooltip on the screen
+    int tooltip_shown = 0;    // the tooltip on the screen
+    std::uint8_t placer = 0;  // automatic placing: 0 only elements without a position, 1 all
+    std::uint8_t startr = 1;  // start layout: 0 from pattern, 1 from current, 2 from zero
 };
 
 }  // namespace quorla

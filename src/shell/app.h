@@ -2,6 +2,7 @@
 // the parts they need; only the menu-level entry points take the whole.
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "editor/context.h"
@@ -19,6 +20,23 @@
 
 namespace quorla {
 
+/// The menu-level entry points of the shell that the main loop calls; the shell installs them.
+struct ShellEntries {
+    std::function<void()> filemenu;   // the File submenu
+    std::function<void()> testmenu;   // the Test submenu
+    std::function<void()> prefsmenu;  // the Options dialog
+    std::function<void()> saveini;    // writes the settings file
+    std::function<void()> copyright;  // the About box
+};
+
+/// The analyses' dialogs that the Solve submenu opens; the analysis installs them.
+struct AnalysisEntries {
+    std::function<void()> solvedist;     // Distribution Characteristics
+    std::function<void()> solvemean;     // Exact Mean Values
+    std::function<void()> solvetrial;    // Experiment
+    std::function<void()> solveanalyze;  // Reachability
+};
+
 /// The application. Its Document part holds basedir, path, filename, loadflag, modify2 and modify3.
 struct App : Document {
     explicit App(Toolkit& toolkit) : tk(toolkit) {}
@@ -33,6 +51,9 @@ struct App : Document {
     View view;
     EditorState editor;
     EditorServices* services = nullptr;  // the shell's implementation of what the editor asks for
+    ShellEntries shell;                  // the shell's menus, once installed
+    AnalysisEntries analysis;            // the analyses' dialogs, once installed
+    bool load_save_exit = false;         // a second command-line argument: load, save and exit
 
     MenuBar menubar{{"", "File", "Test", "Solve", "Options", "Help"},
                     {false, true, false, false, true, true}};
@@ -45,8 +66,8 @@ struct App : Document {
     SubMenu viewmenu_state{{"Options", "Save"}, {true, true}, 1, 0, 7};
     SubMenu helpmenu_state{{"Help      F1", "About"}, {true, true}, 1, 0, 12};
 
-    Settings settings;  // the shell's own settings; the rest of the settings file lives beside it
-    ShellState shell;   // the shell's state: languages, break point, log, monitors, file dialogs
+    Settings settings;      // the shell's own settings; the rest of the settings file lives beside it
+    ShellState shellstate;  // the shell's state: languages, break point, log, monitors, file dialogs
 
     /// Everything the settings file holds.
     [[nodiscard]] SettingsRefs settings_refs() {

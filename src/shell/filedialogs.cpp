@@ -60,7 +60,7 @@ constexpr std::array<ExportFormat, 11> kRowFormat{
 class FileDialog {
   public:
     FileDialog(App& app, bool save) : app_(app), tk_(app.tk), save_(save) {
-        int& row = save ? app.shell.save_format : app.shell.open_format;
+        int& row = save ? app.shellstate.save_format : app.shellstate.open_format;
         formats_.sel = row;
         for (const Format& f : formats()) formats_.entries.push_back(f.text);
         name_ = app.filename;
@@ -225,7 +225,7 @@ bool FileDialog::run() {
             tk_.dialog.first = true;  // a new list: every control draws anew without waiting
         }
     });
-    (save_ ? app_.shell.save_format : app_.shell.open_format) = format_row();
+    (save_ ? app_.shellstate.save_format : app_.shellstate.open_format) = format_row();
     return accepted_ && driveready(tk_);
 }
 
@@ -272,7 +272,7 @@ void loadmenu(App& app) {
     FileDialog dialog(app, false);
     if (!dialog.run()) return;
     if (!save_edits(app)) return;
-    open_model(app, app.path, dialog.name());
+    open_model_file(app, app.path, dialog.name());
     redraw_model(app);
 }
 

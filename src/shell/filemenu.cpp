@@ -24,7 +24,7 @@ bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") =
 /// Writes dir + "noname.pel" with one blank line, keeping a file of that name that holds anything as
 /// its backup.
 bool write_blank_model(App& app, const std::string& dir) {
-    const ModelFileOps& ops = app.shell.files;
+    const ModelFileOps& ops = app.shellstate.files;
     const std::string file = dir + "noname.pel";
     const std::optional<std::string> previous = ops.exists(file) ? ops.read(file) : std::nullopt;
     if (previous && !blank(*previous) && !ops.write(dir + "noname.peb", *previous)) return false;
@@ -35,8 +35,8 @@ void new_model(App& app) {
     if (!save_edits(app)) return;
     if (!write_blank_model(app, app.path)) ok(app.tk, 215, 205, "Can`t create file");
     app.filename = "noname.pel";
-    app.shell.saved_dir = app.path;
-    app.shell.load_failed = false;
+    app.shellstate.saved_dir = app.path;
+    app.shellstate.load_failed = false;
     app.loadflag = app.modify2 = app.modify3 = app.syntax = false;
     clearmodel(app.net);
     after_model_change(app);
@@ -91,7 +91,7 @@ void file_action(App& app, int row) {
             texteditor(app);
             break;
         case Info:
-            showinfo(app.tk, app.net, app.engine, app.shell.build);
+            showinfo(app.tk, app.net, app.engine, app.shellstate.build);
             break;
         case Quit:
             quit(app);
@@ -105,7 +105,7 @@ void file_action(App& app, int row) {
 
 bool savefile(App& app) {
     // After a failed load the model is empty: an untouched one is not written over the file.
-    if (app.shell.load_failed && !app.modify2 && !app.modify3) return true;
+    if (app.shellstate.load_failed && !app.modify2 && !app.modify3) return true;
     return save_model_as(app, model_dir(app), app.filename);
 }
 
@@ -121,13 +121,13 @@ bool save_edits(App& app) {
 void quit(App& app) {
     if (!save_edits(app)) return;
     if (app.settings.saveinic && !saveini(app.settings_refs(), app.filename, model_dir(app)))
-        report_write_failure(app, app.shell.reported_ini);
+        report_write_failure(app, app.shellstate.reported_ini);
     bye(app.tk);
 }
 
 void filemenu(App& app) {
     Toolkit& tk = app.tk;
-    SubMenu& sub = app.shell.file_sub;
+    SubMenu& sub = app.shellstate.file_sub;
     for (;;) {
         refresh_menubar(app);
         setsub(tk, menpos(app.menubar, 1), sub);

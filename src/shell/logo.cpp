@@ -72,9 +72,6 @@ double letter_gap() {
     return (512.0 / 12.0 - w) / 5.0;
 }
 
-/// Waits for the next vertical retrace: one frame of about 70 per second.
-void next_frame(Toolkit& tk) { delay(tk, 14); }
-
 /// The logo's gradient until input is waiting; the input stays queued.
 void logobar(Toolkit& tk) {
     std::array<int, 128> table{};

@@ -47,24 +47,26 @@ void keep_within(Index& e, Index count) {
 
 Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
 
-std::string model_dir(const App& app) { return app.shell.saved_dir.empty() ? app.path : app.shell.saved_dir; }
+std::string model_dir(const App& app) {
+    return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;
+}
 
-void pin_model_dir(App& app) { app.shell.saved_dir = model_dir(app); }
+void pin_model_dir(App& app) { app.shellstate.saved_dir = model_dir(app); }
 
-bool open_model(App& app, const std::string& dir, const std::string& name) {
+bool open_model_file(App& app, const std::string& dir, const std::string& name) {
     app.filename = name;
-    app.shell.saved_dir = dir;
-    const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shell.files);
+    app.shellstate.saved_dir = dir;
+    const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shellstate.files);
     app.modify2 = app.modify3 = false;
     app.loadflag = r.loaded();
     app.syntax = r.error.has_value();
-    app.shell.load_failed = !r.loaded();
+    app.shellstate.load_failed = !r.loaded();
     if (!r.opened) {
         clearmodel(app.net);
         ok(app.tk, 215, 205, "Can`t open file");
     } else if (r.error) {
-        app.shell.linenr = r.error->line;
-        app.shell.rownr = r.error->column;
+        app.shellstate.linenr = r.error->line;
+        app.shellstate.rownr = r.error->column;
         show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
     } else {
         start_loaded_model(app);
@@ -74,13 +76,13 @@ bool open_model(App& app, const std::string& dir, const std::string& name) {
 }
 
 bool save_model_as(App& app, const std::string& dir, const std::string& name) {
-    if (!savemodel(dir, name, app.net, app.shell.files)) {
+    if (!savemodel(dir, name, app.net, app.shellstate.files)) {
         ok(app.tk, 215, 205, "Can`t create file");
         return false;
     }
     app.filename = name_part(model_file_name(dir, name));
-    app.shell.saved_dir = dir;
-    app.shell.load_failed = false;
+    app.shellstate.saved_dir = dir;
+    app.shellstate.load_failed = false;
     app.modify2 = app.modify3 = false;
     return true;
 }
@@ -92,7 +94,7 @@ void after_model_change(App& app) {
     ed.movetyp = ed.oldmovetyp = Selection::None;
     ed.movepos = ed.oldmovepos = 0;
     ed.markflag = false;
-    ShellState& sh = app.shell;
+    ShellState& sh = app.shellstate;
     const Net& net = app.net;
     keep_within(sh.brk.breakp, observed_count(net, sh.brk.breakf));
     keep_within(sh.monitors.viewplatz, net.npla());

@@ -21,7 +21,7 @@ void pin_model_dir(App& app);
 /// Loads dir + name as the model. On success the run is initialised (speed benchmark, seeds,
 /// initsim) and the view fitted; on failure the model is empty, a syntax error is shown and its
 /// line and column are kept for Edit Text. `filename` becomes name either way. True when loaded.
-bool open_model(App& app, const std::string& dir, const std::string& name);
+bool open_model_file(App& app, const std::string& dir, const std::string& name);
 
 /// Writes the model as dir + name; on success `filename` is the file written, the model lives in
 /// dir and the change flags are cleared. On failure "Can`t create file" is shown and nothing changes.

@@ -6,7 +6,7 @@
 namespace quorla {
 
 void prefsmenu(App& app) {
-    options_dialog(app.settings_refs(), app.shell.langs);
+    options_dialog(app.settings_refs(), app.shellstate.langs);
     View& v = app.view;
     v.scrfx = app.editor_settings.scrfx;
     v.pzoom = v.scrfx == 50 ? 3 : v.scrfx == 20 ? 2 : 1;

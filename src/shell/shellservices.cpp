@@ -37,7 +37,7 @@ void ShellServices::textual_edit(int, int) { texteditor(app_); }
 void ShellServices::eosmessage() { quorla::eosmessage(app_.tk, app_.engine); }
 
 void ShellServices::after_event(Index t) {
-    ShellState& sh = app_.shell;
+    ShellState& sh = app_.shellstate;
     log_event(app_.tk, sh.log, app_.net, app_.engine, t);
     if (sh.brk.armed()) breakpoint(app_.tk, sh.brk, app_.net, app_.engine);
     showscope();
@@ -46,19 +46,19 @@ void ShellServices::after_event(Index t) {
 }
 
 void ShellServices::setscope() {
-    quorla::setscope(app_.tk, app_.shell.monitors.scope, app_.net, app_.engine);
+    quorla::setscope(app_.tk, app_.shellstate.monitors.scope, app_.net, app_.engine);
     app_.editor.scopeflag = keep_open(app_.tk);
 }
 
 void ShellServices::showscope() {
     refresh(app_.editor.scopeflag, [&] {
-        quorla::showscope(app_.tk, app_.shell.monitors.scope, app_.net, app_.engine, app_.loadflag);
+        quorla::showscope(app_.tk, app_.shellstate.monitors.scope, app_.net, app_.engine, app_.loadflag);
     });
 }
 
 void ShellServices::editscope() {
     const int slot = app_.editor.scopeflag;
-    if (slot != 0) quorla::editscope(app_.tk, app_.shell.monitors.scope, slot, app_.net, app_.engine);
+    if (slot != 0) quorla::editscope(app_.tk, app_.shellstate.monitors.scope, slot, app_.net, app_.engine);
 }
 
 void ShellServices::setcalendar() {
@@ -81,15 +81,34 @@ void ShellServices::setqueue() {
 void ShellServices::showqueue() {
     refresh(app_.editor.queueflag, [&] {
         quorla::showqueue(app_.tk, app_.net, app_.engine, app_.editor_settings.colours,
-                          app_.editor_settings.tokenc, app_.shell.monitors.viewplatz);
+                          app_.editor_settings.tokenc, app_.shellstate.monitors.viewplatz);
     });
 }
 
 void ShellServices::editqueue() {
     const int slot = app_.editor.queueflag;
     if (slot != 0)
-        quorla::editqueue(app_.tk, app_.shell.monitors, slot, app_.net, app_.engine,
+        quorla::editqueue(app_.tk, app_.shellstate.monitors, slot, app_.net, app_.engine,
                           app_.editor_settings.colours, app_.editor_settings.tokenc);
+}
+
+void ShellServices::element_deleted(const Renumbering& r) {
+    ShellState& sh = app_.shellstate;
+    const bool places = r.kind == ElementKind::Place;
+    const auto follow = [&](Index& e) {
+        const Index now = r.follow(e);
+        e = now == 0 ? 1 : now;
+    };
+    const bool break_on_places = sh.brk.breakf >= 4 && sh.brk.breakf <= 8;
+    if ((places && break_on_places) || (r.kind == ElementKind::Transition && !break_on_places)) {
+        follow(sh.brk.breakp);
+        sh.brk.element_list = {};
+    }
+    if (places) {
+        follow(sh.monitors.viewplatz);
+        sh.monitors.place_list = {};
+    }
+    sh.monitors.scope.element_list = {};
 }
 
 void ShellServices::freshmenu() { refresh_menubar(app_); }

@@ -23,6 +23,7 @@ class ShellServices final : public EditorServices {
     void setqueue() override;
     void showqueue() override;
     void editqueue() override;
+    void element_deleted(const Renumbering& r) override;
     void freshmenu() override;
 
   private:

@@ -19,7 +19,7 @@ enum class LogExit { Close, Edit };
 /// One opening of the Log-File dialog; every pass that a change ends (re)opens the log.
 LogExit log_dialog(App& app) {
     Toolkit& tk = app.tk;
-    LogFile& log = app.shell.log;
+    LogFile& log = app.shellstate.log;
     LogExit exit = LogExit::Close;
     tk.dialog.act = 0;
     tk.dialog.first = true;
@@ -92,7 +92,7 @@ std::vector<std::string> observed_names(const Net& net, int kind) {
 
 void logmenu(App& app) {
     while (log_dialog(app) == LogExit::Edit) {
-        LogFile& log = app.shell.log;
+        LogFile& log = app.shellstate.log;
         EditRequest req;
         req.rows = maxedit;
         req.title = "Edit Log File";
@@ -105,7 +105,7 @@ void logmenu(App& app) {
 
 void breakmenu(App& app) {
     Toolkit& tk = app.tk;
-    BreakPoint& b = app.shell.brk;
+    BreakPoint& b = app.shellstate.brk;
     ListState kinds;
     for (int k = 1; k <= 9; ++k) kinds.entries.push_back(kVmessname[k]);
     select_element(kinds, Index(b.breakf), 4);

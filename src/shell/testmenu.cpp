@@ -80,7 +80,7 @@ void test_action(App& app, int row) {
 
 void testmenu(App& app) {
     Toolkit& tk = app.tk;
-    SubMenu& sub = app.shell.test_sub;
+    SubMenu& sub = app.shellstate.test_sub;
     for (;;) {
         setsub(tk, menpos(app.menubar, 2), sub);
         const int result = getsub(tk, app.menubar, sub);

@@ -8,7 +8,7 @@
 namespace quorla {
 
 void texteditor(App& app) {
-    ShellState& sh = app.shell;
+    ShellState& sh = app.shellstate;
     if (app.modify2 || app.modify3) {
         if (!savefile(app)) return;  // the edits would be lost: the text is not opened
         sh.linenr = sh.rownr = 1;
@@ -23,7 +23,7 @@ void texteditor(App& app) {
     req.col = sh.rownr;
     const EditResult r = editfile(app.tk, req, &app.filename);
     if (!r.saved) return;
-    (void)open_model(app, dir, app.filename);
+    (void)open_model_file(app, dir, app.filename);
     redraw_model(app);
 }
 

@@ -7,7 +7,6 @@
 
 #include "shell/analysisservices.h"
 #include "shell/app.h"
-#include "shell/editor_fake.h"
 #include "shell/shell_support.h"
 #include "shell/shellservices.h"
 #include "support/scripted_host.h"
@@ -20,6 +19,7 @@ struct ShellApp : ::testing::Test {
     Toolkit tk{host};
     App app{tk};
     ShellServices services{app};
+    std::unique_ptr<EditorContext> context;
     std::string dir;
 
     void SetUp() override {
@@ -30,9 +30,23 @@ struct ShellApp : ::testing::Test {
         app.path = dir;
         tk.basedir = dir;
         app.basedir = dir;
-        editor_calls() = {};
+        context = std::make_unique<EditorContext>(app.editor_context());
     }
-    void TearDown() override { EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left"; }
+    void TearDown() override {
+        app.display.attach(nullptr);
+        EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left";
+    }
+
+    /// Runs the loaded net step by step to its end (or its break point), each event shown as the
+    /// editor shows it. The display is attached only here: the speed benchmark of a load would wait
+    /// for the scripted clock, which stands still while nothing waits for input.
+    void run_steps() {
+        app.display.attach(context.get());
+        app.engine.steptyp = StepType::Step;
+        for (int steps = 0; app.engine.eos == RunEnd::Running && steps < 100000; ++steps)
+            app.engine.timestep(false);
+        app.display.attach(nullptr);
+    }
 
     /// Copies a file of the shell's test data into the scratch directory.
     void copy_data(const std::string& name) { put_file(dir + name, shell_data(name)); }

@@ -14,7 +14,7 @@ using FileMenu = ShellApp;
 TEST_F(FileMenu, SaveWritesWhereTheModelWasLoadedFromThoughThePathMoved) {
     copy_data("parallel.pel");
     std::filesystem::create_directories(dir + "other");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     EXPECT_EQ(app.net.npla(), 3u);
     app.path = dir + "other/";  // browsing moved the directory
     app.net.pla[1].name = "store";
@@ -50,7 +50,7 @@ TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
 TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
     put_file(dir + "broken.pel", "this is not a model\r\n");
     host.key(13);  // the syntax error
-    EXPECT_FALSE(open_model(app, dir, "broken.pel"));
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
     EXPECT_EQ(app.filename, "broken.pel");
     host.key('S').key(27);
     filemenu(app);
@@ -59,7 +59,7 @@ TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
 
 TEST_F(FileMenu, SaveOfAModelOpenedFromItsBackupNamesTheFileWritten) {
     put_file(dir + "net.peb", shell_data("parallel.pel"));
-    ASSERT_TRUE(open_model(app, dir, "net.peb"));
+    ASSERT_TRUE(open_model_file(app, dir, "net.peb"));
     app.modify3 = true;
     ASSERT_TRUE(savefile(app));
     EXPECT_EQ(app.filename, "net.pel");
@@ -91,14 +91,14 @@ TEST_F(FileMenu, EachFailingFileOperationOfASaveIsShownAndLosesNothing) {
     const auto prepare = [&] {
         put_file(dir + "parallel.pel", old_model);
         put_file(dir + "parallel.peb", "old backup\r\n");
-        app.shell.files = disk_files();
-        ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
+        app.shellstate.files = disk_files();
+        ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
         app.net.pla[1].name = "changed";
         app.modify2 = true;
     };
     FailingFiles counting;
     prepare();
-    app.shell.files = counting.ops();
+    app.shellstate.files = counting.ops();
     ASSERT_TRUE(savefile(app));
     ASSERT_GT(counting.calls, 2);
     const std::string new_model = file_text(dir + "parallel.pel");
@@ -106,7 +106,7 @@ TEST_F(FileMenu, EachFailingFileOperationOfASaveIsShownAndLosesNothing) {
         SCOPED_TRACE("failing operation " + std::to_string(n));
         prepare();
         FailingFiles failing{n};
-        app.shell.files = failing.ops();
+        app.shellstate.files = failing.ops();
         host.key(13);  // closes "Can`t create file" when it shows
         const bool saved = savefile(app);
         const bool message = host.steps_left() == 0;
@@ -125,9 +125,9 @@ TEST_F(FileMenu, EachFailingFileOperationOfASaveIsShownAndLosesNothing) {
 
 TEST_F(FileMenu, AFailedSaveStopsNewAndQuit) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     app.modify2 = true;
-    app.shell.files.write = [](const std::string&, std::string_view) { return false; };
+    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
     // New: Ok to "SAVE EDITS ?", then "Can`t create file"; the model stays.
     host.key('N').key(13).key(13).key(27);
     filemenu(app);

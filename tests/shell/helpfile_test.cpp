@@ -29,8 +29,8 @@ TEST_F(ShellApp, F1FindsTheOwnTopicOfEveryMenuTitleAndRow) {
     const auto lines = help_lines();
     ASSERT_FALSE(lines.empty());
     std::vector<std::string> topics = {"0.", "GRAPHIC EDITOR"};
-    const std::vector<const SubMenu*> subs = {&app.shell.file_sub, &app.shell.test_sub, &app.solvemenu_state,
-                                              &app.viewmenu_state, &app.helpmenu_state};
+    const std::vector<const SubMenu*> subs = {&app.shellstate.file_sub, &app.shellstate.test_sub,
+                                              &app.solvemenu_state, &app.viewmenu_state, &app.helpmenu_state};
     for (std::size_t m = 1; m < app.menubar.titles.size(); ++m) {
         const std::string& title = app.menubar.titles[m];
         topics.push_back(title);

@@ -7,17 +7,7 @@
 namespace quorla::testing {
 namespace {
 
-class KnownRun : public ShellApp, public ::testing::WithParamInterface<const char*> {
-  protected:
-    /// Runs the loaded net step by step to its end, each event shown as the editor shows it.
-    void run_to_end() {
-        editor_calls().showevent = [this](Index t) { services.after_event(t); };
-        app.engine.steptyp = StepType::Step;
-        for (int steps = 0; app.engine.eos == RunEnd::Running && steps < 100000; ++steps)
-            app.engine.timestep(false);
-        editor_calls().showevent = nullptr;
-    }
-};
+class KnownRun : public ShellApp, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(KnownRun, LogAndTablesMatchTheRecordedRun) {
     const std::string name = GetParam();
@@ -31,13 +21,13 @@ TEST_P(KnownRun, LogAndTablesMatchTheRecordedRun) {
     // Test/Log File: marking, on, cLear (a new file with the header of the marking), Ok.
     host.key('L').click(230, 305).click(230, 268).click(380, 302).click(380, 227).key(27);
     testmenu(app);
-    ASSERT_EQ(app.shell.log.logr, 1);
-    ASSERT_TRUE(app.shell.log.nmarkc);
-    run_to_end();
+    ASSERT_EQ(app.shellstate.log.logr, 1);
+    ASSERT_TRUE(app.shellstate.log.nmarkc);
+    run_steps();
     EXPECT_EQ(app.engine.eos, RunEnd::Dead);
     EXPECT_EQ(file_text(dir + "noname.log"), shell_data(name + ".log"));
     // Test/Places and Test/Transitions: each table is written and shown; Esc closes the viewer.
-    app.shell.test_sub.sel = 3;  // Places
+    app.shellstate.test_sub.sel = 3;  // Places
     host.key(13).key(27).key(27);
     testmenu(app);
     EXPECT_EQ(file_text(dir + "noname.tst"), shell_data(name + ".places.tst"));

@@ -35,58 +35,49 @@ using RunEvents = ShellApp;
 
 TEST_F(RunEvents, ABreakPointStopsTheRunAndTheRunGoesOn) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
-    BreakPoint& b = app.shell.brk;
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    BreakPoint& b = app.shellstate.brk;
     b.breakf = 8;  // QueueLength of place 1, stock, which drains from 15 tokens
     b.breakp = 1;
     b.brc1 = true;
     b.breakr1 = 12;
-    editor_calls().showevent = [this](Index t) { services.after_event(t); };
-    app.engine.steptyp = StepType::Step;
-    while (app.engine.eos == RunEnd::Running) app.engine.timestep(false);
+    run_steps();
     ASSERT_EQ(app.engine.eos, RunEnd::BreakPoint);
     const std::int64_t stopped_at = app.engine.event;
     host.key(13);  // "Break Point arrived"
     services.eosmessage();
     EXPECT_EQ(app.engine.eos, RunEnd::Running);  // the run may be continued
     b.brc1 = false;
-    while (app.engine.eos == RunEnd::Running) app.engine.timestep(false);
+    run_steps();
     EXPECT_EQ(app.engine.eos, RunEnd::Dead);
     EXPECT_GT(app.engine.event, stopped_at);
-    editor_calls().showevent = nullptr;
 }
 
 TEST_F(RunEvents, WithoutBreakTheRunGoesOn) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
-    BreakPoint& b = app.shell.brk;
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    BreakPoint& b = app.shellstate.brk;
     b.breakf = 8, b.breakp = 1, b.brc2 = true, b.breakr2 = 0, b.breakc = false, b.beepc = true;
-    editor_calls().showevent = [this](Index t) { services.after_event(t); };
-    app.engine.steptyp = StepType::Step;
-    while (app.engine.eos == RunEnd::Running) app.engine.timestep(false);
+    run_steps();
     EXPECT_EQ(app.engine.eos, RunEnd::Dead);
-    editor_calls().showevent = nullptr;
 }
 
 TEST_F(RunEvents, ALogThatCannotBeWrittenIsReportedOnce) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
-    LogFile& log = app.shell.log;
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    LogFile& log = app.shellstate.log;
     log.logr = 1;
     ASSERT_TRUE(open_log(tk, log, app.net, dir, true));
     std::filesystem::remove(dir + "noname.log");
     std::filesystem::create_directory(dir + "noname.log");  // appending now fails
-    editor_calls().showevent = [this](Index t) { services.after_event(t); };
-    app.engine.steptyp = StepType::Step;
-    host.key(13);  // the one message
-    while (app.engine.eos == RunEnd::Running) app.engine.timestep(false);
+    host.key(13);                                           // the one message
+    run_steps();
     EXPECT_EQ(app.engine.eos, RunEnd::Dead);
     EXPECT_TRUE(log.failed);
-    editor_calls().showevent = nullptr;
 }
 
 TEST_F(RunEvents, ALogThatDidNotExistGetsItsHeaderAndTheTypedNameStays) {
-    LogFile& log = app.shell.log;
+    LogFile& log = app.shellstate.log;
     log.name = "mine";
     ASSERT_TRUE(open_log(tk, log, app.net, dir, false));  // the first opening: a new file
     ASSERT_TRUE(append_file(dir + "mine.log", "entry\r\n"));

@@ -15,8 +15,8 @@ TEST_F(EditText, ABrokenModelIsMendedAtItsErrorAndReadBack) {
     text.replace(text.find(line), line.size(), "m 1 ?15\n");  // a stray character in the count of line 3
     put_file(dir + "parallel.pel", text);
     host.key(13);  // closes the syntax error
-    EXPECT_FALSE(open_model(app, dir, "parallel.pel"));
-    EXPECT_EQ(editor_calls().syntax_line, 3);
+    EXPECT_FALSE(open_model_file(app, dir, "parallel.pel"));
+    EXPECT_EQ(app.shellstate.linenr, 3);
     EXPECT_FALSE(app.menubar.active[2]);  // Test is disabled with the empty model
     // File/Edit Text opens the editor at the error: Del removes the character, F2 and Enter store
     // the text, Esc closes the editor, and the model is read again.
@@ -31,9 +31,9 @@ TEST_F(EditText, ABrokenModelIsMendedAtItsErrorAndReadBack) {
 
 TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     app.modify2 = true;
-    app.shell.files.write = [](const std::string&, std::string_view) { return false; };
+    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
     host.key(13);  // "Can`t create file": the editor does not open over the unsaved edits
     texteditor(app);
     EXPECT_TRUE(app.modify2);
@@ -41,16 +41,16 @@ TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
 
 TEST_F(EditText, ElementsThatAreGoneAreNotReferredTo) {
     copy_data("parallel.pel");
-    ASSERT_TRUE(open_model(app, dir, "parallel.pel"));
-    app.shell.brk.breakf = 8;  // a place observation
-    app.shell.brk.breakp = 3;
-    app.shell.monitors.viewplatz = 3;
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    app.shellstate.brk.breakf = 8;  // a place observation
+    app.shellstate.brk.breakp = 3;
+    app.shellstate.monitors.viewplatz = 3;
     app.editor.movetyp = Selection::Place;
     app.editor.movepos = 3;
     put_file(dir + "small.pel", "p one 1 f x1 y1\r\n");
-    ASSERT_TRUE(open_model(app, dir, "small.pel"));
-    EXPECT_EQ(app.shell.brk.breakp, 1u);
-    EXPECT_EQ(app.shell.monitors.viewplatz, 1u);
+    ASSERT_TRUE(open_model_file(app, dir, "small.pel"));
+    EXPECT_EQ(app.shellstate.brk.breakp, 1u);
+    EXPECT_EQ(app.shellstate.monitors.viewplatz, 1u);
     EXPECT_EQ(app.editor.movetyp, Selection::None);
     EXPECT_FALSE(app.menubar.active[2]);  // no transition: nothing to test
 }
