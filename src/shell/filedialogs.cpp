@@ -189,6 +189,11 @@ bool FileDialog::pass() {
         read_list();
         return false;
     }
+    // The buttons come before the file list: a short list waits for input inside its first pass.
+    act = 0;
+    buttonact(tk_, kOkX, kOkY, 80, 20, "Ok");
+    buttonact(tk_, kCancelX, kCancelY, 80, 20, "Cancel");
+    const int button = act;
     field_ = from_list_ ? name_ : with_extension(name_, ext());
     act = 0;
     selectbox2(tk_, kFileX, kFileY, files_, 12, kFileRows, kRowH, field_, true);
@@ -199,8 +204,7 @@ bool FileDialog::pass() {
     if (act == Act::ListRow || act == Act::ListEnter) choose_row(act);
     if (relist_) return false;  // a new list is drawn at once
     const int list_act = act;
-    buttonact(tk_, kOkX, kOkY, 80, 20, "Ok");
-    buttonact(tk_, kCancelX, kCancelY, 80, 20, "Cancel");
+    act = button;
     if (tk_.input.key == Key::Escape) act = Act::Cancel;
     if (tk_.input.key == Key::Enter) act = Act::Ok;
     if (act == Act::Ok || (list_act == Act::ListEnter && !save_ && from_list_)) {

@@ -14,6 +14,7 @@ namespace {
 constexpr int kX = 122, kY = 95, kW = 395, kH = 290;
 constexpr int kOkX = 10, kCancelX = 105, kButtonY = 250;
 constexpr int kMiscX = 210, kMiscY = 40, kMiscStep = 15;
+constexpr int kLeftW = 182;
 
 const std::vector<std::string> kZooms{"10", "20", "50"};
 const std::vector<std::string> kDevices{"Epson FX",  "NEC   P6",   "HP LJet",    "HP LJet3-5", "Gen. PCL5",
@@ -31,10 +32,11 @@ struct OptionLists {
 int zoom_row(int scrfx) { return scrfx == 50 ? 3 : scrfx == 20 ? 2 : 1; }
 
 void group_frames(Toolkit& tk) {
-    framestr(tk, 20, 40, 175, 45, "zoom");
-    framestr(tk, 20, 95, 175, 65, "animation speed");
-    framestr(tk, 20, 170, 175, 35, "help language");
-    framestr(tk, 20, 215, 175, 35, "print device");
+    // The left groups are a little wider than 175 pixels, so that "delay per event(s)" stays inside.
+    framestr(tk, 20, 40, kLeftW, 45, "zoom");
+    framestr(tk, 20, 95, kLeftW, 65, "animation speed");
+    framestr(tk, 20, 170, kLeftW, 35, "help language");
+    framestr(tk, 20, 215, kLeftW, 35, "print device");
     framestr(tk, kMiscX, kMiscY, 175, 238, "miscellaneous");
 }
 
