@@ -205,6 +205,12 @@ bool FileDialog::pass() {
     if (relist_) return false;  // a new list is drawn at once
     const int list_act = act;
     act = button;
+    if (list_act == Act::ListOutside) {
+        // The list waited for this event and handed it on: it is the buttons' now.
+        act = 0;
+        buttonact(tk_, kOkX, kOkY, 80, 20, "Ok");
+        buttonact(tk_, kCancelX, kCancelY, 80, 20, "Cancel");
+    }
     if (tk_.input.key == Key::Escape) act = Act::Cancel;
     if (tk_.input.key == Key::Enter) act = Act::Ok;
     if (act == Act::Ok || (list_act == Act::ListEnter && !save_ && from_list_)) {

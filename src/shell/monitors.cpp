@@ -252,7 +252,8 @@ void showqueue(Toolkit& tk, const Net& net, const Engine& run, const NetColours&
     const char* kind = place.queuetyp == QueueType::Fifo   ? "FIFO  "
                        : place.queuetyp == QueueType::Lifo ? "LIFO  "
                                                            : "RANDOM";
-    outstr(tk, 9, 39, cut(place.name, 8) + std::string(8 - std::min<std::size_t>(8, place.name.size()), ' '), fg, bg);
+    outstr(tk, 9, 39, cut(place.name, 8) + std::string(8 - std::min<std::size_t>(8, place.name.size()), ' '),
+           fg, bg);
     outstr(tk, 9, 59, kind, fg, bg);
     outint(tk, 9, 79, place.kapazitaet, 8, fg, bg);
     outint(tk, 9, 99, place.reserviert, 8, fg, bg);
