@@ -1,0 +1,101 @@
+// The Options dialog through the scripted host, the help languages, and settings that survive a
+// restart of the program in both builds.
+#include "shell/app_fixture.h"
+#include "shell/filemenu.h"
+#include "shell/install.h"
+#include "shell/optionsmenu.h"
+
+namespace quorla::testing {
+namespace {
+
+using Options = ShellApp;
+
+TEST_F(Options, EachControlChangesItsSettingAtOnce) {
+    // grid off, white draw area off, zoom 50 from its list, then Ok.
+    host.click(147, 140).click(337, 305).click(183, 158).click(152, 198).click(170, 355);
+    prefsmenu(app);
+    EXPECT_FALSE(app.editor_settings.rast);
+    EXPECT_FALSE(app.editor_settings.drwc);
+    EXPECT_EQ(app.editor_settings.colours.carea, tk.colours.cwindow);  // the net area follows at once
+    EXPECT_EQ(app.editor_settings.scrfx, 50);
+    EXPECT_EQ(app.view.scrfx, 50);
+}
+
+TEST_F(Options, CancelKeepsTheChangesAlreadyMade) {
+    host.click(147, 140).key(27);
+    prefsmenu(app);
+    EXPECT_FALSE(app.editor_settings.rast);
+}
+
+TEST(Languages, FilesOnlyAtMostFiveAndTheCurrentFoundWithoutRegardToCase) {
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    tk.basedir = scratch_dir("languages");
+    for (const char* f : {"german.hlp", "English.hlp", "zulu.hlp", "a.hlp", "b.hlp", "c.hlp", "notes.txt"})
+        put_file(tk.basedir + f, "0.\r\n");
+    std::filesystem::create_directory(tk.basedir + "dir.hlp");
+    Languages langs;
+    tk.helpfile = "english.hlp";
+    getlanguage(langs, tk);
+    EXPECT_EQ(langs.alang, (std::vector<std::string>{"a", "b", "c", "english", "german"}));
+    EXPECT_EQ(langs.lang, 4);
+    EXPECT_EQ(langs.files[3], "English.hlp");  // the true name, for a disk that minds the case
+}
+
+class Restart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Restart, SettingsSurviveARestart) {
+    const std::string dir = scratch_dir(GetParam() ? "restart_pmode" : "restart_real");
+    put_file(dir + "m.pel", "p a 1 f x1 y1\r\nt t k(1) x2 y1\r\nv a k(1) 0\r\n");
+    {
+        test::ScriptedHost host;
+        Toolkit tk{host};
+        start_clock(tk);
+        App app{tk};
+        ShellParts parts(app);
+        install_shell(app, parts);
+        app.shellstate.build = BuildConfig{GetParam(), GetParam() ? 16777216 : 441660};
+        tk.basedir = app.basedir = app.path = dir;
+        app.filename = "m.pel";
+        app.settings.oldfilec = true;
+        app.editor_settings.scrfx = 20;
+        app.editor_settings.arcwc = true;
+        tk.printer.printertype = 8;
+        host.key('Q');  // File/Quit writes the settings ("auto save .ini")
+        EXPECT_THROW(app.shell.filemenu(), ProgramExit);
+    }
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    start_clock(tk);
+    App app{tk};
+    tk.basedir = app.basedir = dir;
+    shell_start_stages(app, {"ignored"});  // an argument: no logo to wait for
+    EXPECT_EQ(app.editor_settings.scrfx, 20);
+    EXPECT_EQ(app.view.scrfx, 20);
+    EXPECT_TRUE(app.editor_settings.arcwc);
+    EXPECT_EQ(tk.printer.printertype, 8);
+    EXPECT_EQ(app.path, dir);  // "open last file" remembers the file and its directory
+    EXPECT_EQ(app.filename, "m.pel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, Restart, ::testing::Values(true, false));
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, TheCloseButtonActsAsQuit) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    app.services = &services;
+    app.modify2 = true;
+    app.settings.saveinic = false;
+    // The close button asks "SAVE EDITS ?" as Quit does; Cancel, and the program ends.
+    host.close_window().key(27);
+    EXPECT_THROW(app.shell.filemenu(), ProgramExit);
+}
+
+}  // namespace
+}  // namespace quorla::testing
