@@ -112,3 +112,18 @@ TEST_F(SaveExport, PrintOnEachDevice) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(SaveExport, ATypedNameIsCutAtItsBlankAndGetsTheExtension) {
+    put_file(dir + "my.pel", shell_data("parallel.pel"));
+    // The name field, "my net.old" typed; Enter ends the field and confirms.
+    host.key('O').click(240, 174).type("my net.old").key(13).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my.pel");
+    EXPECT_EQ(app.net.npla(), 3u);
+}
+
+}  // namespace
+}  // namespace quorla::testing
