@@ -187,7 +187,8 @@ void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run) {
         first_pass = false;
         selectbox(tk, X + A + 25, 60, s.element_list, 15, 4, 13);
         if (s.element_list.chosen() >= 0) w.messnr = Index(s.element_list.chosen() + 1);
-        buttonradio(tk, X + A + 66, 82, {"      ", "      "}, s.scopescale, false);
+        buttonradio(tk, X + A + 66, 82, {"    ", "    "}, s.scopescale,
+                    false);  // boxes before "measure" and "time"
         double t = double(s.t);
         if (number_field(tk, X + A + 25, 99, t, 17, 10, 10, kTimeEnd - 1)) s.t = Comp(round_even(t));
     } while (next_click_inside(tk));

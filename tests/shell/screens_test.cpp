@@ -88,3 +88,26 @@ TEST_F(Screens, MonitoringWindowsDuringARun) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(Screens, ScopeAndQueueSettings) {
+    services.setscope();
+    host.then(shot("scope_settings")).click(5, 470);  // a click outside ends the settings
+    services.editscope();
+    activewindow(tk, app.editor.scopeflag);
+    restorewindow(tk);
+    app.editor.scopeflag = 0;
+    expect_restored();
+    services.setqueue();
+    host.then(shot("queue_settings")).click(630, 470);
+    services.editqueue();
+    activewindow(tk, app.editor.queueflag);
+    restorewindow(tk);
+    app.editor.queueflag = 0;
+    expect_restored();
+}
+
+}  // namespace
+}  // namespace quorla::testing
