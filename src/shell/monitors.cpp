@@ -92,6 +92,12 @@ std::uint8_t text_on(std::uint8_t c) { return (c == 0 || c == 1 || c == 4 || c =
 
 }  // namespace
 
+std::int64_t queue_free(const pla& place) {
+    // Reserved tokens and marking together may pass the capacity: nothing is free then.
+    const std::int64_t used = std::int64_t(place.reserviert) + place.markierung;
+    return std::max<std::int64_t>(0, std::int64_t(place.kapazitaet) - used);
+}
+
 int scope_row(const Scope& s, double v) {
     const int row = Y + B - 1 - int(std::trunc(v / s.yr * (B - 1)));
     return std::clamp(row, Y, Y + B - 1);
@@ -258,9 +264,7 @@ void showqueue(Toolkit& tk, const Net& net, const Engine& run, const NetColours&
     outstr(tk, 9, 59, kind, fg, bg);
     outint(tk, 9, 79, place.kapazitaet, 8, fg, bg);
     outint(tk, 9, 99, place.reserviert, 8, fg, bg);
-    // Reserved tokens and marking together may pass the capacity: nothing is free then.
-    const std::int64_t used = std::int64_t(place.reserviert) + place.markierung;
-    outint(tk, 9, 119, std::max<std::int64_t>(0, std::int64_t(place.kapazitaet) - used), 8, fg, bg);
+    outint(tk, 9, 119, queue_free(place), 8, fg, bg);
     outint(tk, 9, 350, place.markierung, 8, fg, bg);
     int k = 0;
     std::int64_t c = place.markierung > 0 ? std::int64_t(place.markzeigbot) : 0;

@@ -36,6 +36,9 @@ struct Monitors {
     ListState place_list;
 };
 
+/// The room a place has left for tokens: capacity less reserved tokens and marking, at least 0.
+[[nodiscard]] std::int64_t queue_free(const pla& place);
+
 /// The plot row of value v, kept within the plot.
 [[nodiscard]] int scope_row(const Scope& s, double v);
 
