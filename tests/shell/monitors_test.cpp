@@ -12,7 +12,9 @@ struct ScopeSeries : ShellApp {
     Scope& s = app.shellstate.monitors.scope;
     void SetUp() override {
         ShellApp::SetUp();
-        app.net.pla.push_back(pla{.name = "p", .kapazitaet = 100});
+        pla p;
+        p.name = "p", p.kapazitaet = 100;
+        app.net.pla.push_back(p);
         app.loadflag = true;
         app.engine.event = 1;       // not a fresh run, which would clear the scope
         app.engine.watch.fxy2 = 8;  // QueueLength: the marking of place 1
@@ -65,8 +67,11 @@ TEST_F(ScopeSeries, ASampleAboveTheTopRaisesItToARoundValue) {
 }
 
 TEST(QueueWindow, FreeRoomIsNeverNegative) {
-    EXPECT_EQ(queue_free(pla{.kapazitaet = 5, .reserviert = 1, .markierung = 2}), 2);
-    EXPECT_EQ(queue_free(pla{.kapazitaet = 2, .reserviert = 2, .markierung = 1}), 0);
+    pla p;
+    p.kapazitaet = 5, p.reserviert = 1, p.markierung = 2;
+    EXPECT_EQ(queue_free(p), 2);
+    p.kapazitaet = 2, p.reserviert = 2, p.markierung = 1;
+    EXPECT_EQ(queue_free(p), 0);
 }
 
 }  // namespace
