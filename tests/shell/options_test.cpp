@@ -3,7 +3,9 @@
 #include "shell/app_fixture.h"
 #include "shell/filemenu.h"
 #include "shell/install.h"
+#include "shell/logo.h"
 #include "shell/optionsmenu.h"
+#include "shell/testmenu.h"
 
 namespace quorla::testing {
 namespace {
@@ -95,6 +97,42 @@ TEST_F(ShellApp, TheCloseButtonActsAsQuit) {
     // The close button asks "SAVE EDITS ?" as Quit does; Cancel, and the program ends.
     host.close_window().key(27);
     EXPECT_THROW(app.shell.filemenu(), ProgramExit);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
+    app.shellstate.test_sub.sel = 1;
+    host.key(13).click(290, 220).type("77").key(13).key(27);
+    testmenu(app);
+    EXPECT_EQ(app.engine.rng.startseed, 77);
+    host.key(13).click(290, 220).type("4294967296").key(13).key(27);
+    testmenu(app);
+    EXPECT_EQ(app.engine.rng.startseed, 77);
+}
+
+TEST_F(ShellApp, OptionsSaveWritesTheSettingsAndReportsAFailureOnce) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    app.editor_settings.scrfx = 20;
+    app.shell.saveini();
+    EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "20");
+    tk.basedir = dir + "missing/";
+    host.key(13);  // "Can`t create file", once
+    app.shell.saveini();
+    app.shell.saveini();
+}
+
+TEST_F(ShellApp, AboutPutsItsTextColourBack) {
+    const Rgb before = tk.screen.get_rgb(tk.screen.get_palette(1));
+    host.wait(3000).key(13);  // after the fade-in
+    copyright(tk);
+    const Rgb after = tk.screen.get_rgb(tk.screen.get_palette(1));
+    EXPECT_TRUE(before.r == after.r && before.g == after.g && before.b == after.b);
 }
 
 }  // namespace
