@@ -32,7 +32,12 @@ void ShellServices::refresh(int slot, Show show) {
 
 bool ShellServices::save_model() { return savefile(app_); }
 
-void ShellServices::textual_edit(int, int) { texteditor(app_); }
+void ShellServices::textual_edit(int linenr, int rownr) {
+    // The editor has found where its selected element stands in the file (after saving first).
+    if (linenr > 0) app_.shellstate.linenr = linenr;
+    if (rownr > 0) app_.shellstate.rownr = rownr;
+    texteditor(app_);
+}
 
 void ShellServices::eosmessage() { quorla::eosmessage(app_.tk, app_.engine); }
 
