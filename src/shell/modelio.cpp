@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
 #include "toolkit/textout.h"
@@ -106,9 +107,23 @@ void after_model_change(App& app) {
     refresh_menubar(app);
 }
 
+void draw_scroll_bars(App& app) {
+    Toolkit& tk = app.tk;
+    DrawStateGuard guard(tk.screen);
+    activewindow(tk, 0);
+    View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the sliders only draw themselves
+    tk.input.key = Key::None;
+    (void)slider(tk, v.xpix2 + 1, v.ypix1, 22, v.ypix2 - v.ypix1 + 2, v.dfy, v.scrfy, kGridCells, 1);
+    (void)slider(tk, v.xpix1 - 2, v.ypix2 + 1, v.xpix2 - v.xpix1 + 4, 20, v.dfx, v.scrfx, kGridCells, 2);
+    tk.dialog.first = first;
+}
+
 void redraw_model(App& app) {
     EditorContext c = app.editor_context();
     xscroll(c);
+    draw_scroll_bars(app);
     showstep(c);
     showstep2(c);
 }
@@ -123,6 +138,7 @@ void rebuild_main_screen(App& app) {
     setstatus(c);
     showstatus(c);
     xscroll(c);
+    draw_scroll_bars(app);
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }

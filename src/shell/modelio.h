@@ -31,7 +31,10 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name);
 /// menu bar enables Test and Solve as the net allows.
 void after_model_change(App& app);
 
-/// Redraws the net and the status line.
+/// Draws the net area's two scroll bars for the current zoom and scroll position.
+void draw_scroll_bars(App& app);
+
+/// Redraws the net, its scroll bars and the status line.
 void redraw_model(App& app);
 
 /// The main screen built anew after a full-screen picture: the menu bar with its title, the

@@ -2,6 +2,7 @@
 
 #include "editor/editor.h"
 #include "shell/app.h"
+#include "shell/modelio.h"
 
 namespace quorla {
 
@@ -14,6 +15,7 @@ void prefsmenu(App& app) {
     v.clamp_scroll();
     EditorContext c = app.editor_context();
     xscroll(c);
+    draw_scroll_bars(app);
 }
 
 }  // namespace quorla
