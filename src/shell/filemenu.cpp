@@ -9,6 +9,7 @@
 #include "shell/statistics.h"
 #include "toolkit/dialog.h"
 #include "toolkit/exit.h"
+#include "toolkit/menus.h"
 #include "toolkit/printer.h"
 #include "toolkit/progress.h"
 
@@ -129,7 +130,8 @@ void filemenu(App& app) {
     Toolkit& tk = app.tk;
     SubMenu& sub = app.shellstate.file_sub;
     for (;;) {
-        refresh_menubar(app);
+        // Test and Solve follow the model; the File title stays highlighted while its submenu is open.
+        freshmenu(tk, app.menubar, false, app.loadflag && app.net.ntra() > 0);
         setsub(tk, menpos(app.menubar, 1), sub);
         const int result = getsub(tk, app.menubar, sub);
         takesub(tk);

@@ -9,6 +9,7 @@
 #include "shell/optionsmenu.h"
 #include "shell/statistics.h"
 #include "shell/testmenu.h"
+#include "toolkit/menus.h"
 #include "toolkit/windows.h"
 
 namespace quorla::testing {
@@ -59,6 +60,7 @@ TEST_F(Screens, FileDialogsAndInfo) {
     host.key('A').then(shot("save_export")).key(27);
     host.key('I').wait(100).then(shot("model_info")).key(13).key(27);
     filemenu(app);
+    takemenu(tk, app.menubar);  // the File title was highlighted while its submenu was open
     expect_restored();
 }
 
