@@ -52,76 +52,86 @@ double poisson_term(double y, int j) {
     return pow_real(y, j) * std::exp(-y) / fak(j);
 }
 
+bool uniform(const FitInput& in, FitResult& fit) {
+    const double range = double(in.u) - in.v + kRangeShift;
+    if (!passes(
+            in, [&](double a, double b) { return (b - a) / range; }, kChi8))
+        return false;
+    fit.cs1 = "low   ";
+    fit.cs2 = "high ";
+    fit.cp1 = in.v;
+    fit.cp2 = in.u;
+    return true;
+}
+
+bool exponential(const FitInput& in, double m, FitResult& fit) {
+    const Share share = [&](double a, double b) { return std::exp(-a / m) - std::exp(-b / m); };
+    if (!passes(in, share, kChi7)) return false;
+    fit.cs1 = "lambda";
+    fit.cp1 = 1 / m;
+    return true;
+}
+
+bool erlang(const FitInput& in, double m, FitResult& fit) {
+    const double var = in.var;
+    if (!(m * m / var < kErlangLimit)) return false;
+    const double lambda = m / var;
+    const int k = int(std::trunc(m * m / var - 0.5));
+    const Share share = [&](double a, double b) {
+        double e = 0;
+        for (int j = 0; j <= k; ++j) e += poisson_term(lambda * a, j) - poisson_term(lambda * b, j);
+        return e;
+    };
+    if (!passes(in, share, kChi8)) return false;
+    fit.cs1 = "\xe6     ";
+    fit.cs2 = "k    ";
+    fit.cp1 = m;
+    fit.cp2 = k + 1;
+    return true;
+}
+
+bool normal(const FitInput& in, double m, FitResult& fit) {
+    const double var = in.var;
+    const double norm = std::sqrt(2 * M_PI * var);
+    const Share share = [&](double a, double b) {
+        const double h = (b - a) / 10;
+        double e = 0;
+        for (int j = 1; j <= 10; ++j) {
+            const double x = a + h * (j - 0.5);
+            e += h * std::exp(-(x - m) * (x - m) / 2 / var) / norm;
+        }
+        return e;
+    };
+    if (!passes(in, share, kChi8)) return false;
+    fit.cs1 = "\xe6     ";
+    fit.cs2 = "sigma";
+    fit.cp1 = m;
+    fit.cp2 = std::sqrt(var);
+    return true;
+}
+
+/// The index of the first candidate that passes, 0 when none does.
+int first_fit(const FitInput& in, FitResult& fit) {
+    if (in.var == 0) {
+        // Every observation is the same value, which is the fit's parameter as it is.
+        fit.cs1 = "k     ";
+        fit.cp1 = in.mean;
+        return 1;
+    }
+    const double m = double(in.mean) + kMeanShift;
+    if (uniform(in, fit)) return 2;
+    if (exponential(in, m, fit)) return 5;
+    if (erlang(in, m, fit)) return 6;
+    if (normal(in, m, fit)) return 4;
+    return 0;
+}
+
 }  // namespace
 
 void chitest(const FitInput& in, FitResult& fit) {
     fit.cs1.clear();
     fit.cs2.clear();
-    int r = 0;
-    const double mean = in.mean;
-    const double var = in.var;
-    const double big_m = mean + kMeanShift;
-    if (var == 0) {
-        // Every observation is the same value, which is the fit's parameter as it is.
-        r = 1;
-        fit.cs1 = "k     ";
-        fit.cp1 = mean;
-    }
-    if (r == 0) {
-        const double range = double(in.u) - in.v + kRangeShift;
-        if (passes(
-                in, [&](double a, double b) { return (b - a) / range; }, kChi8)) {
-            r = 2;
-            fit.cs1 = "low   ";
-            fit.cs2 = "high ";
-            fit.cp1 = in.v;
-            fit.cp2 = in.u;
-        }
-    }
-    if (r == 0) {
-        const Share share = [&](double a, double b) { return std::exp(-a / big_m) - std::exp(-b / big_m); };
-        if (passes(in, share, kChi7)) {
-            r = 5;
-            fit.cs1 = "lambda";
-            fit.cp1 = 1 / big_m;
-        }
-    }
-    if (r == 0 && big_m * big_m / var < kErlangLimit) {
-        const double lambda = big_m / var;
-        const int k = int(std::trunc(big_m * big_m / var - 0.5));
-        const Share share = [&](double a, double b) {
-            double e = 0;
-            for (int j = 0; j <= k; ++j) e += poisson_term(lambda * a, j) - poisson_term(lambda * b, j);
-            return e;
-        };
-        if (passes(in, share, kChi8)) {
-            r = 6;
-            fit.cs1 = "\xe6     ";
-            fit.cs2 = "k    ";
-            fit.cp1 = big_m;
-            fit.cp2 = k + 1;
-        }
-    }
-    if (r == 0) {
-        const double norm = std::sqrt(2 * M_PI * var);
-        const Share share = [&](double a, double b) {
-            const double h = (b - a) / 10;
-            double e = 0;
-            for (int j = 1; j <= 10; ++j) {
-                const double x = a + h * (j - 0.5);
-                e += h * std::exp(-(x - big_m) * (x - big_m) / 2 / var) / norm;
-            }
-            return e;
-        };
-        if (passes(in, share, kChi8)) {
-            r = 4;
-            fit.cs1 = "\xe6     ";
-            fit.cs2 = "sigma";
-            fit.cp1 = big_m;
-            fit.cp2 = std::sqrt(var);
-        }
-    }
-    fit.cs0 = kFitname[r];
+    fit.cs0 = kFitname[first_fit(in, fit)];
 }
 
 }  // namespace quorla

@@ -61,10 +61,11 @@ struct SavedHistogram {
 
 struct AnalysisState {
     SolveDialog lastsolve = SolveDialog::Distribution;
-    CurveStore curves;        // the curves, bars or surface of the last dialog
-    Axis xaxis;               // scaleminx, scalemaxx and the x range
-    Axis yaxis;               // scaleminy, scalemaxy; its steps are the shared division count (ysteps)
-    Axis zaxis{0, 1, 0, ""};  // scaleminz, scalemaxz, zsteps of the surface
+    CurveStore curves;         // the curves, bars or surface of the last dialog
+    Axis xaxis;                // scaleminx, scalemaxx and the x range
+    Axis yaxis;                // scaleminy, scalemaxy; its steps are the shared division count (ysteps)
+    Axis zaxis{0, 1, 10, ""};  // scaleminz, scalemaxz, zsteps of the surface
+    bool surface = false;      // the curve store holds a surface of two variables, not curves
     EstimationSettings estimation;
 
     // Experiment ranges: lower bound, upper bound and steps of X and Y. Y's steps are its own.
@@ -79,6 +80,7 @@ struct AnalysisState {
     FitResult fit;
 
     DialogMemory dist, mean, trial;
+    int report_line = 1, report_col = 1;  // where the report's editor window stood last
 };
 
 }  // namespace quorla

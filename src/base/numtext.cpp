@@ -39,7 +39,7 @@ std::string fixed_form(const std::string& cut, const std::string& digits, int e)
     return (digits + std::string(20, '0')).substr(0, static_cast<std::size_t>(e) + 1);
 }
 
-std::string pad_left(std::string s, int w) {
+std::string pad_left(const std::string& s, int w) {
     const int blanks = std::min(20, w - static_cast<int>(s.size()));
     return blanks > 0 ? std::string(blanks, ' ') + s : s;
 }
@@ -63,7 +63,7 @@ std::string xstr(double x, int w, int d) {
     std::string exponent;
     if (sci.exponent != 0) exponent.append("e").append(std::to_string(sci.exponent));
 
-    const std::string fixed = sign + fixed_form(cut, digits, sci.exponent);
+    std::string fixed = sign + fixed_form(cut, digits, sci.exponent);
     if (fixed.size() <= static_cast<std::size_t>(std::max(w, 0))) return fixed;
     const int room = std::max(0, w - static_cast<int>(exponent.size()));
     return (sign + cut).substr(0, room) + exponent;

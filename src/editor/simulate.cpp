@@ -100,12 +100,11 @@ void runslow(EditorContext& c) {
 void runfast(EditorContext& c) {
     c.tk.input.sleepenable = false;
     WorkPoll poll(c.tk);
+    // The counters are drawn once for each frame shown, just before it.
+    poll.before_show([&] { showstep(c); });
     for (;;) {
         c.engine.timestep(false);
-        const bool stop = poll.stop();
-        // The counters are drawn at most once for each frame shown.
-        if (poll.polled()) showstep(c);
-        if (stop || c.engine.eos != RunEnd::Running) break;
+        if (poll.stop() || c.engine.eos != RunEnd::Running) break;
     }
     c.tk.input.sleepenable = true;
     showstep(c);

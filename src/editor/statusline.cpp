@@ -16,11 +16,10 @@ constexpr int kStatusY = Screen::max_y - 13;  // text line of the status values
 /// The value boxes of the status line: x and width.
 constexpr int kBoxes[][2] = {{5, 99}, {141, 35}, {213, 19}, {277, 75}, {405, 59}, {509, 59}, {589, 43}};
 
-/// A number in w characters, in xstr's exponent form when it is too long for the box.
-std::string fitted(double v, int w, int digits) {
-    std::string s = xstr(v, w, digits);
-    if (int(s.size()) > w) s = xstr(v, w, 2);
-    if (int(s.size()) > w) s = xstr(v, w, 1);
+/// A count in w characters, right-aligned; one too long for them in xstr's exponent form, which
+/// keeps as many digits as fit.
+std::string fitted(double v, int w) {
+    std::string s = xstr(v, w, w);
     if (int(s.size()) < w) s.insert(0, std::size_t(w - int(s.size())), ' ');
     return s.substr(0, std::size_t(w));
 }
@@ -128,17 +127,17 @@ void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed_button, int n)
 void showstep(EditorContext& c) {
     const Engine& e = c.engine;
     const std::uint8_t colour = c.settings.colours.csdata;
-    value_at(c, 280, fitted(double(e.time), 9, 9), colour);
-    value_at(c, 408, fitted(double(e.event), 7, 0), colour);
-    value_at(c, 512, fitted(double(e.takt), 7, 0), colour);
+    value_at(c, 280, fitted(double(e.time), 9), colour);
+    value_at(c, 408, fitted(double(e.event), 7), colour);
+    value_at(c, 512, fitted(double(e.takt), 7), colour);
 }
 
 void showstep2(EditorContext& c) {
     std::string name = c.doc.filename + "       ";
     value_at(c, 8, name.substr(0, 12), c.tk.colours.cscomand);
     const double free_clusters = 1000.0 - double(c.engine.nclu());
-    value_at(c, 144, fitted(free_clusters, 4, 0), c.settings.colours.csdata);
-    value_at(c, 216, fitted(double(c.engine.nkal()), 2, 0), c.settings.colours.csdata);
+    value_at(c, 144, fitted(free_clusters, 4), c.settings.colours.csdata);
+    value_at(c, 216, fitted(double(c.engine.nkal()), 2), c.settings.colours.csdata);
 }
 
 void setstatus(EditorContext& c) {

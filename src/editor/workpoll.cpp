@@ -7,12 +7,15 @@ namespace {
 
 constexpr std::uint32_t kClockEvery = 16;          // calls between two readings of the clock
 constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
-constexpr std::int64_t kFrameMs = 16;              // a frame of the display
+constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a stop within a tenth of a second
+// Showing a frame costs some milliseconds of the run on a desktop whose display is not
+// accelerated, so a working loop shows four frames a second.
+constexpr std::int64_t kShowMs = 250;
 
 }  // namespace
 
 WorkPoll::WorkPoll(Toolkit& tk, bool every_call)
-    : tk_(tk), last_ms_(tk.host.now_ms()), every_call_(every_call) {}
+    : tk_(tk), last_ms_(tk.host.now_ms()), shown_ms_(last_ms_), every_call_(every_call) {}
 
 bool WorkPoll::stop() {
     polled_ = false;
@@ -22,8 +25,12 @@ bool WorkPoll::stop() {
     if (!every_call_ && now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
     calls_ = 0;
     last_ms_ = now;
-    polled_ = true;
-    show_frame(tk_);
+    if (now - shown_ms_ >= kShowMs) {
+        polled_ = true;
+        shown_ms_ = now;
+        if (draw_) draw_();
+        show_frame(tk_, true);
+    }
     // Every change waiting is handed over, so that a key behind pointer motion is not left lying.
     for (int i = 0; i < 64; ++i) {
         tk_.input.key = Key::None;

@@ -1,4 +1,4 @@
-// The nine export formats and the families that share a writer.
+// The nine export formats.
 #pragma once
 
 #include <cstdint>
@@ -17,13 +17,5 @@ enum class ExportFormat : std::uint8_t {
     Eps = 8,         ///< encapsulated page description
     Latex = 9,       ///< picture environment of a LaTeX document
 };
-
-/// True for the seven formats that draw the net.
-constexpr bool is_drawing(ExportFormat f) { return f != ExportFormat::Ina && f != ExportFormat::WinPetri; }
-
-/// True for the plotter family (HP-GL, HP-GL/2, PCL5).
-constexpr bool is_hpgl(ExportFormat f) {
-    return f == ExportFormat::Hpgl || f == ExportFormat::Hpgl2 || f == ExportFormat::Pcl5;
-}
 
 }  // namespace quorla

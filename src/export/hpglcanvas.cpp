@@ -1,11 +1,19 @@
 #include "export/hpglcanvas.h"
 
+#include <algorithm>
+
 #include "export/numberforms.h"
 #include "export/textsafe.h"
 
 namespace quorla {
 namespace {
 constexpr char esc = 27;
+}
+
+std::string HpglCanvas::size_percent(double cells) const {
+    // Plotters refuse a character size of 0, and a number below 0.01 would take an exponent, which
+    // they cannot read: such a text (less than one unit across) gets the smallest size instead.
+    return plotnum(std::max(0.01, map_.length(cells) / 100));
 }
 
 std::string HpglCanvas::at(CellPoint p) const { return plotnum(map_.x(p.x)) + "," + plotnum(map_.y(p.y)); }
@@ -66,7 +74,7 @@ void HpglCanvas::disc(CellPoint centre, double r) {
 }
 
 void HpglCanvas::text(CellPoint p, double w, double h, std::string_view s) {
-    out_.put("PUPA" + at(p) + "SR" + plotnum(map_.length(w) / 100) + "," + plotnum(map_.length(h) / 100));
+    out_.put("PUPA" + at(p) + "SR" + size_percent(w) + "," + size_percent(h));
     out_.line(hpgl_label(s));
 }
 

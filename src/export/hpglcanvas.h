@@ -25,6 +25,8 @@ class HpglCanvas final : public Canvas {
     void text(CellPoint at, double w, double h, std::string_view s) override;
 
   private:
+    /// A character size in per cent of the 10000-unit side, as "SR" takes it.
+    std::string size_percent(double cells) const;
     /// The mapped point as X "," Y.
     std::string at(CellPoint p) const;
     /// "PU" and the mapped point: the pen goes there without drawing.

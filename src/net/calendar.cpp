@@ -19,10 +19,11 @@ struct Later {
 }  // namespace
 
 bool Engine::putcalentry(Index t) {
-    const tra& rec = net_.tra[t];
+    tra* const T = net_.tra.data();
+    const tra& rec = T[t];
     DrawContext context = draw();
     double d =
-        verteilung(context, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
+        draw_sample(context, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
     if (d < 0) d = 0;
     // The sum must stay within the time range, which is what a 64-bit clock holds.
     constexpr double kRange = 9223372036854775808.0;
@@ -61,47 +62,52 @@ void Engine::shift_calendar(Comp delta) {
 }
 
 void Engine::putfirstsuspect() {
+    tra* const T = net_.tra.data();
     kon_.clear();
     for (Index t = 1; t <= net_.ntra(); ++t) {
         kon_.push_back(t);
-        net_.tra[t].test = true;
+        T[t].test = true;
     }
 }
 
 void Engine::suspect(Index t) {
-    if (net_.tra[t].test) return;
+    tra* const T = net_.tra.data();
+    if (T[t].test) return;
     kon_.push_back(t);
-    net_.tra[t].test = true;
+    T[t].test = true;
 }
 
 void Engine::putaktsuspect(Index t) {
-    const tra& rec = net_.tra[t];
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
+    pla* const P = net_.pla.data();
+    const tra& rec = T[t];
     // Producers into the places that t has just taken from.
-    for (Index a = rec.eingkante; a != 0; a = net_.kan[a].tnextkante)
-        for (Index b = net_.pla[net_.kan[a].platzzeiger].eingkante; b != 0; b = net_.kan[b].pnextkante)
-            suspect(net_.kan[b].transzeiger);
+    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante)
+        for (Index b = P[K[a].platzzeiger].eingkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
     // Tests for few tokens, which the removal may now satisfy.
-    for (Index a = rec.eingkante; a != 0; a = net_.kan[a].tnextkante)
-        for (Index b = net_.pla[net_.kan[a].platzzeiger].ausgkante; b != 0; b = net_.kan[b].pnextkante)
-            if (net_.kan[b].richtung == 0 || net_.kan[b].richtung == 1) suspect(net_.kan[b].transzeiger);
+    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante)
+        for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante)
+            if (K[b].richtung == 0 || K[b].richtung == 1) suspect(K[b].transzeiger);
     // Tests of the free room, which t's reservation has just reduced.
-    for (Index a = rec.ausgkante; a != 0; a = net_.kan[a].tnextkante)
-        for (Index b = net_.pla[net_.kan[a].platzzeiger].eingkante; b != 0; b = net_.kan[b].pnextkante)
-            if (net_.kan[b].richtung == 16 || net_.kan[b].richtung == 17) suspect(net_.kan[b].transzeiger);
+    for (Index a = rec.ausgkante; a != 0; a = K[a].tnextkante)
+        for (Index b = P[K[a].platzzeiger].eingkante; b != 0; b = K[b].pnextkante)
+            if (K[b].richtung == 16 || K[b].richtung == 17) suspect(K[b].transzeiger);
     // Consumers of a queue whose next cluster the removal uncovered.
     for (Index p : uncovered_) {
-        if (net_.pla[p].markierung == 0) continue;
-        for (Index b = net_.pla[p].ausgkante; b != 0; b = net_.kan[b].pnextkante)
-            suspect(net_.kan[b].transzeiger);
+        if (P[p].markierung == 0) continue;
+        for (Index b = P[p].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
     }
 }
 
 void Engine::putdeaktsuspect(Index t) {
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
+    pla* const P = net_.pla.data();
     kon_.push_back(t);
-    net_.tra[t].test = true;
-    for (Index a = net_.tra[t].ausgkante; a != 0; a = net_.kan[a].tnextkante)
-        for (Index b = net_.pla[net_.kan[a].platzzeiger].ausgkante; b != 0; b = net_.kan[b].pnextkante)
-            suspect(net_.kan[b].transzeiger);
+    T[t].test = true;
+    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
+        for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
 }
 
 void Engine::select(std::size_t pkon) {
@@ -109,37 +115,44 @@ void Engine::select(std::size_t pkon) {
     if (anac) {
         chosen = replay_choice(pkon);
     } else if (pkon > 1) {
-        std::uint8_t best = 255;
-        for (std::size_t i = 0; i < pkon; ++i) best = std::min(best, net_.tra[kon_[i]].priority);
-        best_.clear();
-        cumulative_.clear();
-        float sum = 0;
-        for (std::size_t i = 0; i < pkon; ++i) {
-            const tra& rec = net_.tra[kon_[i]];
-            if (rec.priority != best) continue;
-            best_.push_back(Index(i));
-            sum += std::max(rec.probability, 0.0f);  // a negative probability counts as 0
-            cumulative_.push_back(sum);
-        }
-        const double random = random_real(rng);
-        const double r = random * double(sum);
-        std::size_t j = best_.size() - 1;
-        if (sum > 0) {
-            for (std::size_t k = 0; k < best_.size(); ++k)
-                if (cumulative_[k] > r) {
-                    j = k;
-                    break;
-                }
-        } else {
-            // Candidates whose probabilities are all 0 are equally likely.
-            j = std::min(best_.size() - 1, std::size_t(random * double(best_.size())));
-        }
-        chosen = best_[j];
+        chosen = random_choice(pkon);
     }
     std::swap(kon_[chosen], kon_[pkon - 1]);
 }
 
+std::size_t Engine::random_choice(std::size_t pkon) {
+    tra* const T = net_.tra.data();
+    // The best priority, and the running sum (a Single) of its candidates' probabilities in list
+    // order; a negative probability counts as 0.
+    std::uint8_t best = 255;
+    for (std::size_t i = 0; i < pkon; ++i) best = std::min(best, T[kon_[i]].priority);
+    float sum = 0;
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < pkon; ++i) {
+        const tra& rec = T[kon_[i]];
+        if (rec.priority != best) continue;
+        sum += std::max(rec.probability, 0.0f);
+        ++count;
+    }
+    const double random = random_real(rng);
+    // Candidates whose probabilities are all 0 are equally likely.
+    const std::size_t equal_pick = std::min(count - 1, std::size_t(random * double(count)));
+    const double r = random * double(sum);
+    float running = 0;
+    std::size_t last = pkon - 1;
+    for (std::size_t i = 0, k = 0; i < pkon; ++i) {
+        const tra& rec = T[kon_[i]];
+        if (rec.priority != best) continue;
+        running += std::max(rec.probability, 0.0f);
+        last = i;
+        if (sum > 0 ? double(running) > r : k == equal_pick) return i;
+        ++k;
+    }
+    return last;
+}
+
 std::size_t Engine::replay_choice(std::size_t pkon) const {
+    const tra* const T = net_.tra.data();
     auto posttrans = [this](Index node) { return node < net_.nod.size() ? net_.nod[node].posttrans : 0; };
     if (postn < expanding) {
         const Index wanted = posttrans(postn);
@@ -154,9 +167,11 @@ std::size_t Engine::replay_choice(std::size_t pkon) const {
     for (std::size_t i = 0; i < pkon; ++i) {
         const Index ti = kon_[i];
         const Index tc = kon_[chosen];
-        const std::uint8_t pi = net_.tra[ti].priority;
-        const std::uint8_t pc = net_.tra[tc].priority;
-        if (pi < pc || (pi == pc && ti > previous && (ti < tc || tc == previous))) chosen = i;
+        const std::uint8_t pi = T[ti].priority;
+        const std::uint8_t pc = T[tc].priority;
+        // A choice that is not above the last one tried gives way to any equal one above it, so
+        // the smallest one above is found wherever the list starts.
+        if (pi < pc || (pi == pc && ti > previous && (ti < tc || tc <= previous))) chosen = i;
     }
     return chosen;
 }

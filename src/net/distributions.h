@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "net/random.h"
@@ -24,6 +25,24 @@ struct DrawContext {
 /// The result is a whole number; it may be negative or beyond the time range for parameters
 /// outside a distribution's range, and callers clamp it. A letter without a sampler gives 0.
 double verteilung(DrawContext& draw, char letter, float p1, float p2, float p3, float p4);
+
+/// The nearest whole number, exact halves to the even neighbour, without a library call: adding
+/// and taking away 2^52 rounds in the default rounding mode, and larger values are whole already.
+inline double round_half_even(double x) {
+    constexpr double kTwo52 = 4503599627370496.0;
+    if (!(std::fabs(x) < kTwo52)) return x == x ? x : 0;
+    return x >= 0 ? (x + kTwo52) - kTwo52 : -((-x + kTwo52) - kTwo52);
+}
+
+/// verteilung with the constant and the exponential handled inline: they are the most common.
+inline double draw_sample(DrawContext& draw, char letter, float p1, float p2, float p3, float p4) {
+    if (letter == 'k') return round_half_even(double(p1));
+    if (letter == 'e') {
+        const double x = -std::log(zufall(draw.rng)) * double(p1);
+        if (!(x >= kMaxTime)) return round_half_even(x);
+    }
+    return verteilung(draw, letter, p1, p2, p3, p4);
+}
 
 /// Redrawing stops after this many tries; the last sample is returned then.
 inline constexpr int kMaxRedraws = 1000;

@@ -8,11 +8,13 @@
 namespace quorla {
 
 void Engine::anfangsbelegung() {
+    tra* const T = net_.tra.data();
+    pla* const P = net_.pla.data();
     // Working clusters are numbered after the start clusters.
     clu_.assign(net_.clu.begin(), net_.clu.end());
-    for (Index t = 1; t <= net_.ntra(); ++t) net_.tra[t].aktiv = false;
+    for (Index t = 1; t <= net_.ntra(); ++t) T[t].aktiv = false;
     for (Index p = 1; p <= net_.npla(); ++p) {
-        pla& place = net_.pla[p];
+        pla& place = P[p];
         place.markierung = 0;
         place.reserviert = 0;
         place.limit = 0;
@@ -36,6 +38,7 @@ void Engine::anfangsbelegung() {
 }
 
 void Engine::packcluster(Index c) {
+    pla* const P = net_.pla.data();
     const Index last = nclu();
     if (c != last) {
         clu_[c] = clu_[last];
@@ -43,12 +46,12 @@ void Engine::packcluster(Index c) {
         if (moved.nextcluster > 0) {
             clu_[std::size_t(moved.nextcluster)].lastcluster = c;
         } else {
-            net_.pla[Index(-moved.nextcluster)].markzeigtop = c;
+            P[Index(-moved.nextcluster)].markzeigtop = c;
         }
         if (moved.lastcluster > 0) {
             clu_[std::size_t(moved.lastcluster)].nextcluster = c;
         } else {
-            net_.pla[Index(-moved.lastcluster)].markzeigbot = c;
+            P[Index(-moved.lastcluster)].markzeigbot = c;
         }
     }
     clu_.pop_back();
@@ -85,15 +88,18 @@ void Engine::settling() {
 }
 
 Index Engine::autosettling_place() const {
+    const tra* const T = net_.tra.data();
+    const kan* const K = net_.kan.data();
     const Index e = watch.messnr;
     if (watch.fxy >= 7) return e >= 1 && e <= net_.npla() ? e : 0;
     if (e < 1 || e > net_.ntra()) return 0;
     // A transition without input arcs is watched at its first output place.
-    const Index arc = net_.tra[e].eingkante != 0 ? net_.tra[e].eingkante : net_.tra[e].ausgkante;
-    return arc == 0 ? 0 : net_.kan[arc].platzzeiger;
+    const Index arc = T[e].eingkante != 0 ? T[e].eingkante : T[e].ausgkante;
+    return arc == 0 ? 0 : K[arc].platzzeiger;
 }
 
 void Engine::autosettling() {
+    pla* const P = net_.pla.data();
     const Index place = autosettling_place();
     if (place == 0) return;
     resultreset(net_, watch);
@@ -120,7 +126,7 @@ void Engine::autosettling() {
                 break;
             }
         }
-        sample[std::size_t(pos)] = float(net_.pla[place].markierung);
+        sample[std::size_t(pos)] = float(P[place].markierung);
         at[std::size_t(pos)] = time;
         if (broken) break;
         if (full) {

@@ -124,6 +124,7 @@ class Engine {
     void putaktsuspect(Index t);
     void putdeaktsuspect(Index t);
     void select(std::size_t pkon);
+    std::size_t random_choice(std::size_t pkon);
     std::size_t replay_choice(std::size_t pkon) const;
 
     // Steps.
@@ -138,8 +139,6 @@ class Engine {
     std::vector<CalendarEntry> kal_;  // binary heap of pending completions
     std::uint64_t scheduled_ = 0;     // completions scheduled, which orders equal times
     std::vector<Index> kon_;          // suspect list
-    std::vector<Index> best_;         // selection: candidates of the best priority
-    std::vector<double> cumulative_;  // selection: their summed probabilities
     std::vector<Claim> claims_;       // enabling test: tokens and room taken by earlier arcs
     std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went

@@ -46,12 +46,13 @@ char discipline_of(const pla& p, Index farbe) { return farbe == 0 ? 'f' : char(p
 std::uint32_t Engine::draw_weight(const kan& arc) {
     DrawContext context = draw();
     const double w =
-        verteilung(context, arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
+        draw_sample(context, arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
     return std::uint32_t(std::clamp(w, 0.0, kMaxWeight));
 }
 
 std::uint32_t Engine::available(Index p, Index farbe) const {
-    const pla& place = net_.pla[p];
+    const pla* const P = net_.pla.data();
+    const pla& place = P[p];
     if (place.markierung == 0) return 0;
     const char discipline = char(place.queuetyp);
     if (takes_from_bottom(discipline)) {
@@ -66,7 +67,8 @@ std::uint32_t Engine::available(Index p, Index farbe) const {
 }
 
 std::uint32_t Engine::available_after_claims(Index p, Index farbe) {
-    const pla& place = net_.pla[p];
+    pla* const P = net_.pla.data();
+    const pla& place = P[p];
     scratch_.clear();
     if (place.markierung > 0)
         for (std::int64_t c = std::int64_t(place.markzeigbot); c > 0; c = clu_[std::size_t(c)].nextcluster)
@@ -79,22 +81,25 @@ std::uint32_t Engine::available_after_claims(Index p, Index farbe) {
 }
 
 bool Engine::konzessionstest(Index t) {
-    tra& transition = net_.tra[t];
+    tra* const T = net_.tra.data();
+    tra& transition = T[t];
     transition.test = false;
     if (transition.aktiv) return false;
     return inputs_pass(t) && outputs_pass(t);
 }
 
 bool Engine::inputs_pass(Index t) {
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
     claims_.clear();
-    for (Index a = net_.tra[t].eingkante; a != 0; a = net_.kan[a].tnextkante) {
-        kan& arc = net_.kan[a];
+    for (Index a = T[t].eingkante; a != 0; a = K[a].tnextkante) {
+        kan& arc = K[a];
         const Index p = arc.platzzeiger;
         const std::uint32_t w = draw_weight(arc);
         arc.gewicht = w;
         arc.loss = 0;
-        const bool claimed =
-            std::any_of(claims_.begin(), claims_.end(), [p](const Claim& c) { return c.place == p; });
+        bool claimed = false;
+        for (const Claim& c : claims_) claimed = claimed || c.place == p;
         // Test arcs see the place as it stands; moving arcs what the arcs before them leave.
         const std::uint32_t avail =
             arc.is_test() || !claimed ? available(p, arc.farbe) : available_after_claims(p, arc.farbe);
@@ -118,20 +123,24 @@ bool Engine::inputs_pass(Index t) {
         }
         if (arc.is_test()) arc.gewicht = 0;
         if (!pass) return false;
-        if (!arc.is_test()) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
+        // Only the arcs behind this one look at its claim.
+        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
 
 bool Engine::outputs_pass(Index t) {
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
+    pla* const P = net_.pla.data();
     claims_.clear();
-    for (Index a = net_.tra[t].ausgkante; a != 0; a = net_.kan[a].tnextkante) {
-        kan& arc = net_.kan[a];
+    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante) {
+        kan& arc = K[a];
         const Index p = arc.platzzeiger;
         const std::uint32_t w = draw_weight(arc);
         arc.gewicht = w;
         arc.loss = 0;
-        const pla& place = net_.pla[p];
+        const pla& place = P[p];
         std::int64_t held = std::int64_t(place.markierung) + place.reserviert;
         if (!arc.is_test())
             for (const Claim& c : claims_)
@@ -162,17 +171,21 @@ bool Engine::outputs_pass(Index t) {
         }
         if (arc.is_test()) arc.gewicht = 0;
         if (!pass) return false;
-        if (!arc.is_test()) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
+        // Only the arcs behind this one look at its claim.
+        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
 
 void Engine::aktivierung(Index t) {
-    net_.tra[t].aktiv = true;
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
+    pla* const P = net_.pla.data();
+    T[t].aktiv = true;
     uncovered_.clear();
-    for (Index a = net_.tra[t].eingkante; a != 0; a = net_.kan[a].tnextkante) {
-        kan& arc = net_.kan[a];
-        pla& place = net_.pla[arc.platzzeiger];
+    for (Index a = T[t].eingkante; a != 0; a = K[a].tnextkante) {
+        kan& arc = K[a];
+        pla& place = P[arc.platzzeiger];
         messplatz(net_, watch, time, a,
                   Flow::Out);  // before the marking changes: the queue length is an integral
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
@@ -180,13 +193,14 @@ void Engine::aktivierung(Index t) {
         if (w > 0) take_tokens(arc.platzzeiger, arc.farbe, w, discipline_of(place, arc.farbe));
         if (takes_from_bottom(discipline_of(place, arc.farbe))) arc.gewicht = 0;
     }
-    for (Index a = net_.tra[t].ausgkante; a != 0; a = net_.kan[a].tnextkante)
-        net_.pla[net_.kan[a].platzzeiger].reserviert += net_.kan[a].gewicht;
+    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
+        P[K[a].platzzeiger].reserviert += K[a].gewicht;
     execprog(t);
 }
 
 void Engine::unlink(Index p, Index c) {
-    pla& place = net_.pla[p];
+    pla* const P = net_.pla.data();
+    pla& place = P[p];
     const std::int64_t below = clu_[c].lastcluster;
     const std::int64_t above = clu_[c].nextcluster;
     if (above > 0) {
@@ -207,8 +221,9 @@ void Engine::unlink(Index p, Index c) {
 }
 
 void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline) {
-    while (w > 0 && net_.pla[p].markierung + w > 0) {
-        const pla& place = net_.pla[p];
+    pla* const P = net_.pla.data();
+    while (w > 0 && P[p].markierung + w > 0) {
+        const pla& place = P[p];
         Index c = 0;
         if (takes_from_bottom(discipline)) {
             c = place.markzeigbot;
@@ -225,20 +240,23 @@ void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline)
         w -= clu_[c].size;
         unlink(p, c);
         if (takes_from_bottom(discipline) && farbe != 0) return;
-        if (net_.pla[p].markierung == 0 && w == 0) return;
+        if (P[p].markierung == 0 && w == 0) return;
     }
 }
 
 void Engine::deaktivierung(Index t) {
-    net_.tra[t].aktiv = false;
+    tra* const T = net_.tra.data();
+    kan* const K = net_.kan.data();
+    pla* const P = net_.pla.data();
+    T[t].aktiv = false;
     messtrans(net_, watch, time, t, 1.0f, TransitionEvent::Completion);
-    for (Index a = net_.tra[t].ausgkante; a != 0; a = net_.kan[a].tnextkante) {
-        const kan& arc = net_.kan[a];
+    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante) {
+        const kan& arc = K[a];
         messplatz(net_, watch, time, a, Flow::In);
         const std::uint32_t w = arc.gewicht;
         if (w == 0) continue;
         put_tokens(arc.platzzeiger, arc.farbe, w);
-        pla& place = net_.pla[arc.platzzeiger];
+        pla& place = P[arc.platzzeiger];
         place.reserviert -= std::min(place.reserviert, w);
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
@@ -251,7 +269,8 @@ Index Engine::new_cluster(Index farbe, std::uint32_t size) {
 }
 
 void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {
-    pla& place = net_.pla[p];
+    pla* const P = net_.pla.data();
+    pla& place = P[p];
     const std::int64_t end = -std::int64_t(p);
     if (place.markierung == 0) {
         const Index c = new_cluster(farbe, w);
@@ -290,7 +309,8 @@ void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {
 }
 
 void Engine::execprog(Index t) {
-    const std::string& name = net_.tra[t].name;
+    tra* const T = net_.tra.data();
+    const std::string& name = T[t].name;
     if (name.empty() || name[0] != '#' || speedflag || observer_ == nullptr) return;
     observer_->execprog(name.substr(1, 8) + ".exe", "");
 }

@@ -52,24 +52,24 @@ void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEv
 }
 
 void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag) {
-    const kan& arc = net.kan[a];
+    pla* const places = net.pla.data();
+    const kan& arc = net.kan.data()[a];
     if (arc.is_test() || (arc.gewicht == 0 && arc.loss == 0)) return;
     const Index h = arc.platzzeiger;
-    pla& place = net.pla[h];
-    const bool watched =
-        watch.messnr0 >= 1 && watch.messnr0 <= net.npla() && watch.messnr >= 1 && watch.messnr <= net.npla();
-    if (flag == Flow::In && watched && (h == watch.messnr0 || h == watch.messnr)) {
-        const auto inside = net.pla[watch.messnr0].throughput - net.pla[watch.messnr].throughput;
-        watch.transittime += double(time - watch.lasttransit) * double(inside);
-        watch.lasttransit = time;
-        if (watch.fxy == 21) watch.matchx = true;
-    }
+    pla& place = places[h];
+    const bool watched = h == watch.messnr;
     if (flag == Flow::In) {
+        if ((h == watch.messnr0 || watched) && watch.messnr0 <= net.npla() && watch.messnr <= net.npla()) {
+            const auto inside = places[watch.messnr0].throughput - places[watch.messnr].throughput;
+            watch.transittime += double(time - watch.lasttransit) * double(inside);
+            watch.lasttransit = time;
+            if (watch.fxy == 21) watch.matchx = true;
+        }
         place.throughput += arc.gewicht;
         place.loss += arc.loss;
         if (arc.gewicht > 0) place.passtime = time;
         if (arc.loss > 0) place.losstime = time;
-        if (h == watch.messnr) {
+        if (watched) {
             // Passage and loss distances are observed only when tokens passed or were lost.
             const bool seen =
                 watch.fxy2 == 4 || (watch.fxy2 == 5 && arc.gewicht > 0) || (watch.fxy2 == 6 && arc.loss > 0);
@@ -79,7 +79,7 @@ void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag) {
     }
     place.queuelength += double(time - place.lasttime) * double(place.markierung);
     place.lasttime = time;
-    if (h == watch.messnr) {
+    if (watched) {
         if (watch.fxy2 == 7 || watch.fxy2 == 8) watch.match = true;
         if (watch.fxy >= 18 && watch.fxy <= 20) watch.matchx = true;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "base/numtext.h"
 #include "base/text.h"
@@ -72,6 +73,7 @@ class Reader {
     int linenr_ = 0;
     Index place_ = 0;
     Index transition_ = 0;
+    std::unordered_map<std::string, Index> place_by_name_;  // the first place of each name
 };
 
 std::optional<SyntaxError> Reader::run() {
@@ -138,6 +140,7 @@ void Reader::place() {
     pla& rec = net_.pla[p];
     rec.rem = net_.remnr() + 1;
     rec.name = cut(tok_->take(), 8);
+    place_by_name_.emplace(rec.name, p);
     rec.kapazitaet = std::uint32_t(whole(0, kMaxWord, kCapacity, p));
     rec.queuetyp = QueueType(letter("flr"));
     position(rec.x, rec.y);
@@ -203,10 +206,9 @@ void Reader::arc(bool output) {
     const Index a = net_.nkan() + 1;
     net_.kan.emplace_back();
     const std::string name = cut(tok_->take(), 8);
-    Index p = 0;
-    for (Index i = 1; i <= net_.npla() && p == 0; ++i)
-        if (net_.pla[i].name == name) p = i;
-    if (p == 0) return error();
+    const auto found = place_by_name_.find(name);
+    if (found == place_by_name_.end()) return error();
+    const Index p = found->second;
     kan& rec = net_.kan[a];
     const bool form = bracketed();
     rec.verteilung = distribution();

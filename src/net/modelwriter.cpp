@@ -84,23 +84,30 @@ class Writer {
     std::string out_;
 };
 
+/// The elements of an array grouped by their remark number, each group in array order; a number
+/// beyond the remarks joins the last group.
+template <class Array>
+std::vector<std::vector<Index>> by_remark(const Array& array, Index remarks) {
+    std::vector<std::vector<Index>> groups(remarks + 2);
+    for (Index k = 1; k < array.size(); ++k) groups[std::min<Index>(array[k].rem, remarks + 1)].push_back(k);
+    return groups;
+}
+
 std::string Writer::run() {
+    const Index remarks = net_.remnr();
+    const auto texts = by_remark(net_.txt, remarks);
+    const auto places = by_remark(net_.pla, remarks);
+    const auto transitions = by_remark(net_.tra, remarks);
     settling();
-    for (Index k = 1; k <= net_.ntxt(); ++k)
-        if (net_.txt[k].rem == 0) text(k);
-    for (Index k = 1; k <= net_.npla(); ++k)
-        if (net_.pla[k].rem == 0) place(k);
-    for (Index i = 0; i <= net_.remnr(); ++i) {
+    for (Index k : texts[0]) text(k);
+    for (Index k : places[0]) place(k);
+    for (Index i = 0; i <= remarks; ++i) {
         if (i > 0) emit(net_.remark[i]);
-        for (Index k = 1; k <= net_.ntxt(); ++k)
-            if (net_.txt[k].rem == i + 1) text(k);
-        for (Index k = 1; k <= net_.npla(); ++k)
-            if (net_.pla[k].rem == i + 1) place(k);
-        for (Index k = 1; k <= net_.ntra(); ++k)
-            if (net_.tra[k].rem == i + 1) transition(k);
+        for (Index k : texts[i + 1]) text(k);
+        for (Index k : places[i + 1]) place(k);
+        for (Index k : transitions[i + 1]) transition(k);
     }
-    for (Index k = 1; k <= net_.ntra(); ++k)
-        if (net_.tra[k].rem == 0) transition(k);
+    for (Index k : transitions[0]) transition(k);
     return out_;
 }
 

@@ -2,12 +2,6 @@
 
 namespace quorla {
 
-double zufall(Random& rng) {
-    const std::uint64_t product = std::uint64_t(rng.saat) * 663608941ull;
-    rng.saat = std::int64_t(product % 4294967296ull);
-    return double(rng.saat) / 4294967296.0;
-}
-
 namespace {
 
 void advance(Random& rng) { rng.randseed = rng.randseed * 134775813u + 1u; }

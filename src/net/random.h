@@ -17,8 +17,12 @@ struct Random {
 };
 
 /// The next deviate of the own generator, strictly between 0 and 1 for a seed that is not a
-/// multiple of 2^32.
-double zufall(Random& rng);
+/// multiple of 2^32. Inline: every sampler calls it.
+inline double zufall(Random& rng) {
+    const std::uint64_t product = std::uint64_t(rng.saat) * 663608941ull;
+    rng.saat = std::int64_t(product % 4294967296ull);
+    return double(rng.saat) / 4294967296.0;
+}
 
 /// The run-time generator's real form: 0 <= R < 1.
 double random_real(Random& rng);

@@ -14,6 +14,18 @@ std::int64_t autosize(std::int64_t largest_free_block) {
     return std::int64_t(n);
 }
 
+std::optional<Index> array_count(std::int64_t largest_free_block) {
+    const std::int64_t n = autosize(largest_free_block);
+    if (n < 0 || n > 10000) return std::nullopt;
+    return Index(n);
+}
+
+std::int64_t arraymem(const Capacities& c) {
+    // The node array starts at node 0, so it holds maxnod records as well.
+    return std::int64_t(c.maxtra) * 69 + std::int64_t(c.maxkan) * 32 + std::int64_t(c.maxpla) * 74 +
+           std::int64_t(c.maxtxt) * 276 + std::int64_t(c.maxnod) * 265 + std::int64_t(c.maxgra) * 7;
+}
+
 void clearmodel(Net& net) {
     net.tra.resize(1);
     net.kan.resize(1);

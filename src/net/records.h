@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,6 +238,14 @@ struct Net {
 /// The count N for the largest free block: what stays after a reserve, per one transition, two
 /// arcs, one place and a fifth each of a text, a node and an edge; negative when too little.
 [[nodiscard]] std::int64_t autosize(std::int64_t largest_free_block);
+
+/// The count N for the largest free block, or nothing when it lies outside 0..10000 (the program
+/// then ends with "Heap-Error 1").
+[[nodiscard]] std::optional<Index> array_count(std::int64_t largest_free_block);
+
+/// Bytes the six arrays of these capacities take in the record layouts of the model's own build
+/// (69, 32, 74, 276, 265 and 7 bytes per record), as Model Info shows them.
+[[nodiscard]] std::int64_t arraymem(const Capacities& capacity);
 
 /// Empties the model: no elements, start clusters, colours beyond "0", table slots, bindings or
 /// remarks. The settling time, the kinds of the two variables and the capacities are kept.

@@ -29,7 +29,10 @@ std::string find_program(const std::string& name) {
         const auto colon = dirs.find(':');
         const std::string dir(dirs.substr(0, colon));
         dirs = colon == std::string_view::npos ? std::string_view() : dirs.substr(colon + 1);
-        if (!dir.empty() && executable(dir + "/" + file)) return dir + "/" + file;
+        if (dir.empty()) continue;
+        std::string candidate = dir;
+        candidate.append("/").append(file);
+        if (executable(candidate)) return candidate;
     }
     return {};
 }

@@ -498,8 +498,8 @@ void Screen::out_text_xy(int x, int y, std::string_view text) {
         }
         return;
     }
-    const auto [mx, dx] = text_.size == 0 ? std::pair{text_.mult_x, text_.div_x} : std::pair{text_.size, 4};
-    const auto [my, dy] = text_.size == 0 ? std::pair{text_.mult_y, text_.div_y} : std::pair{text_.size, 4};
+    const int mx = text_.size == 0 ? text_.mult_x : text_.size, dx = text_.size == 0 ? text_.div_x : 4;
+    const int my = text_.size == 0 ? text_.mult_y : text_.size, dy = text_.size == 0 ? text_.div_y : 4;
     const auto px = [&](long long units) {
         return static_cast<int>(
             std::llround(static_cast<double>(units) * mx / (dx * stroke_units_per_pixel)));

@@ -1,6 +1,8 @@
 #include "platform/fonts.h"
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -8,7 +10,7 @@ namespace quorla {
 namespace {
 
 // Paths in font units: points "x,y" joined by line segments, '|' lifts the pen. Capitals stand from
-// y 12 to the base line at 36, lower case from 20, ascenders reach 12 and descenders 44. Main points lie on
+// y 12 to the base line at 36, lower case from 16, ascenders reach 12 and descenders 44. Main points lie on
 // the 4-unit pixel grid, so that scale 1 draws each glyph as a clean 5 x 7 pattern.
 struct PathSource {
     std::uint8_t code;
@@ -16,7 +18,7 @@ struct PathSource {
 };
 
 constexpr PathSource ascii_paths[] = {
-    {'!', "8,12 8,28 | 7,34 9,34 9,36 7,36 7,34"},
+    {'!', "8,12 8,28 | 7,35 9,35 9,37 7,37 7,35"},
     {'"', "4,12 4,16 | 12,12 12,16"},
     {'#', "4,14 4,34 | 12,14 12,34 | 0,20 16,20 | 0,28 16,28"},
     {'$', "16,16 4,16 0,20 4,24 12,24 16,28 12,32 0,32 | 8,12 8,36"},
@@ -29,7 +31,7 @@ constexpr PathSource ascii_paths[] = {
     {'+', "8,16 8,32 | 0,24 16,24"},
     {',', "8,32 8,36 4,40"},
     {'-', "4,24 12,24"},
-    {'.', "7,34 9,34 9,36 7,36 7,34"},
+    {'.', "7,35 9,35 9,37 7,37 7,35"},
     {'/', "0,36 16,12"},
     {'0', "4,12 12,12 16,16 16,32 12,36 4,36 0,32 0,16 4,12 | 12,20 4,28"},
     {'1', "4,16 8,12 8,36 | 4,36 12,36"},
@@ -41,12 +43,12 @@ constexpr PathSource ascii_paths[] = {
     {'7', "0,12 16,12 16,16 8,28 8,36"},
     {'8', "4,24 0,20 0,16 4,12 12,12 16,16 16,20 12,24 4,24 0,28 0,32 4,36 12,36 16,32 16,28 12,24"},
     {'9', "16,24 4,24 0,20 0,16 4,12 12,12 16,16 16,32 12,36 4,36"},
-    {':', "7,22 9,22 9,24 7,24 7,22 | 7,34 9,34 9,36 7,36 7,34"},
-    {';', "7,22 9,22 9,24 7,24 7,22 | 8,32 8,36 4,40"},
+    {':', "7,23 9,23 9,25 7,25 7,23 | 7,35 9,35 9,37 7,37 7,35"},
+    {';', "7,23 9,23 9,25 7,25 7,23 | 8,32 8,36 4,40"},
     {'<', "16,16 0,24 16,32"},
     {'=', "0,20 16,20 | 0,28 16,28"},
     {'>', "0,16 16,24 0,32"},
-    {'?', "0,16 4,12 12,12 16,16 16,20 8,26 8,28 | 7,34 9,34 9,36 7,36 7,34"},
+    {'?', "0,16 4,12 12,12 16,16 16,20 8,26 8,28 | 7,35 9,35 9,37 7,37 7,35"},
     {'@', "12,20 8,20 4,24 8,28 12,28 12,20 | 12,28 16,28 16,16 12,12 4,12 0,16 0,32 4,36 16,36"},
     {'A', "0,36 0,24 8,12 16,24 16,36 | 0,28 16,28"},
     {'B', "0,36 0,12 12,12 16,16 16,20 12,24 0,24 | 12,24 16,28 16,32 12,36 0,36"},
@@ -80,32 +82,32 @@ constexpr PathSource ascii_paths[] = {
     {'^', "0,20 8,12 16,20"},
     {'_', "0,40 16,40"},
     {'`', "4,12 8,16"},
-    {'a', "4,20 12,20 16,24 16,36 | 16,28 4,28 0,32 4,36 16,36"},
-    {'b', "0,12 0,36 12,36 16,32 16,24 12,20 0,20"},
-    {'c', "16,20 4,20 0,24 0,32 4,36 16,36"},
-    {'d', "16,12 16,36 4,36 0,32 0,24 4,20 16,20"},
-    {'e', "0,28 16,28 16,24 12,20 4,20 0,24 0,32 4,36 12,36"},
+    {'a', "4,16 12,16 16,20 16,36 | 16,28 4,28 0,32 4,36 16,36"},
+    {'b', "0,12 0,36 12,36 16,32 16,20 12,16 0,16"},
+    {'c', "16,16 4,16 0,20 0,32 4,36 16,36"},
+    {'d', "16,12 16,36 4,36 0,32 0,20 4,16 16,16"},
+    {'e', "0,24 16,24 16,20 12,16 4,16 0,20 0,32 4,36 12,36"},
     {'f', "16,12 8,12 4,16 4,36 | 0,20 12,20"},
-    {'g', "16,32 4,32 0,28 0,24 4,20 16,20 16,40 12,44 0,44"},
-    {'h', "0,12 0,36 | 0,24 4,20 12,20 16,24 16,36"},
-    {'i', "4,20 8,20 8,36 | 4,36 12,36 | 8,12 8,13"},
-    {'j', "8,20 12,20 12,40 8,44 4,44 0,40 | 12,12 12,13"},
-    {'k', "0,12 0,36 | 16,20 0,28 | 8,24 16,36"},
+    {'g', "16,16 16,40 12,44 0,44 | 16,16 4,16 0,20 0,28 4,32 16,32"},
+    {'h', "0,12 0,36 | 0,20 4,16 12,16 16,20 16,36"},
+    {'i', "4,20 8,20 8,36 | 4,36 12,36 | 7,11 9,11 9,13 7,13 7,11"},
+    {'j', "8,20 12,20 12,40 8,44 4,44 0,40 | 11,11 13,11 13,13 11,13 11,11"},
+    {'k', "0,12 0,36 | 16,16 0,32 | 8,24 16,36"},
     {'l', "4,12 8,12 8,36 | 4,36 12,36"},
-    {'m', "0,36 0,20 | 0,24 4,20 8,24 8,36 | 8,24 12,20 16,24 16,36"},
-    {'n', "0,20 0,36 | 0,24 4,20 12,20 16,24 16,36"},
-    {'o', "4,20 12,20 16,24 16,32 12,36 4,36 0,32 0,24 4,20"},
-    {'p', "0,20 0,44 | 0,20 12,20 16,24 16,28 12,32 0,32"},
-    {'q', "16,20 16,44 | 16,20 4,20 0,24 0,28 4,32 16,32"},
-    {'r', "0,20 0,36 | 0,24 4,20 12,20 16,24"},
-    {'s', "16,20 4,20 0,24 4,28 12,28 16,32 12,36 0,36"},
-    {'t', "4,12 4,32 8,36 12,36 16,32 | 0,20 12,20"},
-    {'u', "0,20 0,32 4,36 12,36 16,32 | 16,20 16,36"},
-    {'v', "0,20 0,28 8,36 16,28 16,20"},
-    {'w', "0,20 0,36 8,28 16,36 16,20"},
-    {'x', "0,20 16,36 | 16,20 0,36"},
-    {'y', "0,20 0,28 4,32 16,32 | 16,20 16,40 12,44 0,44"},
-    {'z', "0,20 16,20 0,36 16,36"},
+    {'m', "0,16 0,36 | 0,20 4,16 8,20 8,36 | 8,20 12,16 16,20 16,36"},
+    {'n', "0,16 0,36 | 0,20 4,16 12,16 16,20 16,36"},
+    {'o', "4,16 12,16 16,20 16,32 12,36 4,36 0,32 0,20 4,16"},
+    {'p', "0,16 0,44 | 0,16 12,16 16,20 16,28 12,32 0,32"},
+    {'q', "16,16 16,44 | 16,16 4,16 0,20 0,28 4,32 16,32"},
+    {'r', "0,16 0,36 | 0,20 4,16 12,16 16,20"},
+    {'s', "16,16 4,16 0,20 4,24 12,24 16,28 16,32 12,36 0,36"},
+    {'t', "4,12 4,32 8,36 12,36 16,32 | 0,16 12,16"},
+    {'u', "0,16 0,32 4,36 12,36 16,32 | 16,16 16,36"},
+    {'v', "0,16 0,24 8,36 16,24 16,16"},
+    {'w', "0,16 0,36 8,24 16,36 16,16"},
+    {'x', "0,16 16,36 | 16,16 0,36"},
+    {'y', "0,16 0,28 4,32 16,32 | 16,16 16,40 12,44 0,44"},
+    {'z', "0,16 16,16 0,36 16,36"},
     {'{', "12,12 8,16 8,20 4,24 8,28 8,32 12,36"},
     {'|', "8,12 8,40"},
     {'}', "4,12 8,16 8,20 12,24 8,28 8,32 4,36"},
@@ -114,42 +116,42 @@ constexpr PathSource ascii_paths[] = {
 
 // Code page 437 symbols and letters that are not made of a base letter and a mark.
 constexpr PathSource cp437_paths[] = {
-    {145, "0,20 8,20 8,36 0,36 0,28 8,28 | 8,20 12,20 16,24 16,28 8,28 | 8,36 16,36"},  // ae
-    {146, "0,36 0,20 8,12 16,12 | 8,12 8,36 16,36 | 0,28 8,28 | 8,24 16,24"},           // AE
-    {155, "12,20 4,20 0,24 0,28 4,32 12,32 | 8,16 8,36"},
+    {145, "0,16 8,16 8,36 4,36 0,32 0,28 8,28 | 8,16 12,16 16,20 16,24 8,24 | 8,36 16,36"},  // ae
+    {146, "0,36 0,20 8,12 16,12 | 8,12 8,36 16,36 | 0,28 8,28 | 8,24 16,24"},                // AE
+    {155, "12,16 4,16 0,20 0,28 4,32 12,32 | 8,12 8,36"},
     {156, "16,16 12,12 8,12 4,16 4,32 0,36 16,36 | 0,24 12,24"},
     {157, "0,12 8,24 16,12 | 8,24 8,36 | 0,24 16,24 | 0,30 16,30"},
     {158, "0,36 0,12 8,12 8,24 0,24 | 12,16 12,36 | 8,20 16,20"},
     {159, "0,44 4,44 8,40 8,16 12,12 16,12 | 4,24 12,24"},
     {166, "4,12 12,12 12,24 4,24 4,18 12,18 | 4,28 12,28"},
     {167, "4,12 12,12 12,24 4,24 4,12 | 4,28 12,28"},
-    {168, "7,12 9,12 9,14 7,14 7,12 | 8,20 8,22 0,28 0,32 4,36 12,36 16,32"},
+    {168, "7,11 9,11 9,13 7,13 7,11 | 8,20 8,22 0,28 0,32 4,36 12,36 16,32"},
     {169, "0,32 0,24 16,24"},
     {170, "0,24 16,24 16,32"},
-    {173, "8,20 8,36 | 7,12 9,12 9,14 7,14 7,12"},
+    {173, "8,20 8,36 | 7,11 9,11 9,13 7,13 7,11"},
     {174, "8,20 0,28 8,36 | 16,20 8,28 16,36"},
     {175, "0,20 8,28 0,36 | 8,20 16,28 8,36"},
-    {224, "16,20 12,32 8,36 4,36 0,32 0,24 4,20 8,20 12,24 16,36"},
+    {224, "16,16 12,32 8,36 4,36 0,32 0,20 4,16 8,16 12,20 16,36"},
     {225, "0,36 0,16 4,12 12,12 16,16 16,20 12,24 8,24 | 12,24 16,28 16,32 12,36 8,36"},
     {226, "0,36 0,12 16,12"},
-    {227, "0,20 16,20 | 4,20 4,36 | 12,20 12,36"},
+    {227, "0,16 16,16 | 4,16 4,36 | 12,16 12,36"},
     {228, "16,12 0,12 8,24 0,36 16,36"},
-    {229, "16,20 4,20 0,24 0,32 4,36 12,36 16,32 16,24 12,20"},
-    {230, "0,20 0,44 | 0,32 4,36 12,36 16,32 | 16,20 16,36"},
-    {231, "0,20 16,20 | 8,20 8,32 12,36"},
+    {229, "16,16 4,16 0,20 0,32 4,36 12,36 16,32 16,20 12,16"},
+    {230, "0,16 0,44 | 0,32 4,36 12,36 16,32 | 16,16 16,36"},
+    {231, "0,16 16,16 | 8,16 8,32 12,36"},
     {232, "8,12 8,36 | 4,16 12,16 16,20 16,28 12,32 4,32 0,28 0,20 4,16"},
     {233, "4,12 12,12 16,16 16,32 12,36 4,36 0,32 0,16 4,12 | 4,24 12,24"},
     {234, "0,36 4,36 4,32 0,28 0,16 4,12 12,12 16,16 16,28 12,32 12,36 16,36"},
     {235, "12,12 4,12 4,16 16,24 16,32 12,36 4,36 0,32 0,24 4,20 12,20"},
     {236, "8,28 4,24 0,28 4,32 8,28 12,24 16,28 12,32 8,28"},
-    {237, "8,16 8,44 | 4,20 12,20 16,24 16,28 12,32 4,32 0,28 0,24 4,20"},
-    {238, "16,20 4,20 0,24 4,28 0,32 4,36 16,36 | 4,28 12,28"},
-    {239, "0,36 0,24 4,20 12,20 16,24 16,36"},
+    {237, "8,12 8,44 | 4,16 12,16 16,20 16,28 12,32 4,32 0,28 0,20 4,16"},
+    {238, "16,16 4,16 0,20 4,24 0,28 0,32 4,36 16,36 | 4,24 12,24"},
+    {239, "0,36 0,20 4,16 12,16 16,20 16,36"},
     {240, "0,16 16,16 | 0,24 16,24 | 0,32 16,32"},
     {241, "8,12 8,28 | 0,20 16,20 | 0,36 16,36"},
     {242, "0,12 16,20 0,28 | 0,36 16,36"},
     {243, "16,12 0,20 16,28 | 0,36 16,36"},
-    {246, "0,24 16,24 | 7,14 9,14 9,16 7,16 7,14 | 7,32 9,32 9,34 7,34 7,32"},
+    {246, "0,24 16,24 | 7,15 9,15 9,17 7,17 7,15 | 7,31 9,31 9,33 7,33 7,31"},
     {247, "0,20 4,16 12,24 16,20 | 0,32 4,28 12,36 16,32"},
     {248, "4,12 12,12 12,20 4,20 4,12"},
     {249, "7,23 9,23 9,25 7,25 7,23"},
@@ -160,22 +162,22 @@ constexpr PathSource cp437_paths[] = {
     {254, "4,20 12,20 | 4,24 12,24 | 4,28 12,28 | 4,20 4,28 | 12,20 12,28"},
 };
 
-// Marks over lower case; capitals take them 8 units higher. The cedilla hangs below the base line.
+// Marks over lower case; capitals take them 4 units higher. The cedilla hangs below the base line.
 enum class Mark : std::uint8_t { Acute, Grave, Circumflex, Diaeresis, Ring, Tilde, Cedilla };
 constexpr std::string_view mark_path(Mark m) {
     switch (m) {
         case Mark::Acute:
-            return "8,16 12,12";
+            return "8,8 12,4";
         case Mark::Grave:
-            return "4,12 8,16";
+            return "4,4 8,8";
         case Mark::Circumflex:
-            return "4,16 8,12 12,16";
+            return "4,8 8,4 12,8";
         case Mark::Diaeresis:
-            return "4,12 4,13 | 12,12 12,13";
+            return "3,7 5,7 5,9 3,9 3,7 | 11,7 13,7 13,9 11,9 11,7";
         case Mark::Ring:
-            return "4,12 8,8 12,12 8,16 4,12";
+            return "8,4 12,8 8,12 4,8 8,4";
         case Mark::Tilde:
-            return "0,16 4,12 12,16 16,12";
+            return "0,8 4,4 12,8 16,4";
         case Mark::Cedilla:
             return "8,36 8,40 4,44";
     }
@@ -224,8 +226,8 @@ constexpr MarkedLetter marked_letters[] = {
     {165, 'N', Mark::Tilde},
 };
 
-constexpr std::string_view dotless_i_path = "4,20 8,20 8,36 | 4,36 12,36";
-constexpr int capital_mark_lift = 8;
+constexpr std::string_view dotless_i_path = "4,16 8,16 8,36 | 4,36 12,36";
+constexpr int capital_mark_lift = 4;
 
 /// Reads a number at pos, moving pos past it; false when there is none.
 constexpr bool read_number(std::string_view text, std::size_t& pos, int& value) {
@@ -283,42 +285,46 @@ class StrokeTable {
         std::array<std::string_view, 256> paths{};
         for (const PathSource& p : ascii_paths) paths[p.code] = p.path;
         for (const PathSource& p : cp437_paths) paths[p.code] = p.path;
-        std::array<std::size_t, 257> starts{};
-        for (int code = 0; code < 256; ++code) {
-            starts[static_cast<std::size_t>(code)] = points_.size();
-            if (!paths[static_cast<std::size_t>(code)].empty())
-                append(paths[static_cast<std::size_t>(code)], 0);
-        }
-        starts[256] = points_.size();
-        add_marked_letters(paths, starts);
+        std::array<Extent, 256> extents{};
         for (std::size_t code = 0; code < 256; ++code) {
-            glyphs_[code].path = std::span<const StrokePoint>(points_).subspan(starts[code], lengths_[code]);
+            if (!paths[code].empty()) extents[code] = add({{paths[code], 0}});
+        }
+        for (const MarkedLetter& letter : marked_letters) {
+            const std::string_view base = letter.base == dotless_i ? dotless_i_path : paths[letter.base];
+            const bool lifted = letter.base >= 'A' && letter.base <= 'Z' && letter.mark != Mark::Cedilla;
+            extents[letter.code] =
+                add({{base, 0}, {mark_path(letter.mark), lifted ? -capital_mark_lift : 0}});
+        }
+        // Spans are taken only now that the vector no longer grows.
+        for (std::size_t code = 0; code < 256; ++code) {
+            glyphs_[code].path =
+                std::span<const StrokePoint>(points_).subspan(extents[code].start, extents[code].length);
         }
     }
     const StrokeGlyph& glyph(std::uint8_t code) const { return glyphs_[code]; }
 
   private:
-    void append(std::string_view path, int dy) {
-        (void)for_each_point(path, [this, dy](int x, int y, bool pen_down) {
-            points_.push_back({static_cast<std::int8_t>(x), static_cast<std::int8_t>(y + dy), pen_down});
-        });
-    }
-    void add_marked_letters(const std::array<std::string_view, 256>& paths,
-                            std::array<std::size_t, 257>& starts) {
-        for (std::size_t code = 0; code < 256; ++code) lengths_[code] = starts[code + 1] - starts[code];
-        for (const MarkedLetter& letter : marked_letters) {
-            const std::size_t begin = points_.size();
-            append(letter.base == dotless_i ? dotless_i_path : paths[letter.base], 0);
-            const bool capital = letter.base >= 'A' && letter.base <= 'Z';
-            const bool above = letter.mark != Mark::Cedilla;
-            append(mark_path(letter.mark), capital && above ? -capital_mark_lift : 0);
-            starts[letter.code] = begin;
-            lengths_[letter.code] = points_.size() - begin;
+    struct Piece {
+        std::string_view path;
+        int dy;  // shift down in font units
+    };
+    struct Extent {
+        std::size_t start = 0;
+        std::size_t length = 0;
+    };
+
+    Extent add(std::initializer_list<Piece> pieces) {
+        const std::size_t start = points_.size();
+        for (const Piece& piece : pieces) {
+            (void)for_each_point(piece.path, [this, &piece](int x, int y, bool pen_down) {
+                points_.push_back(
+                    {static_cast<std::int8_t>(x), static_cast<std::int8_t>(y + piece.dy), pen_down});
+            });
         }
+        return {start, points_.size() - start};
     }
 
     std::vector<StrokePoint> points_;
-    std::array<std::size_t, 256> lengths_{};
     std::array<StrokeGlyph, 256> glyphs_{};
 };
 

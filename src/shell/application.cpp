@@ -1,5 +1,6 @@
 #include "shell/application.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "editor/editor.h"
@@ -95,7 +96,11 @@ void main_screen(App& app) {
 
 bool open_model(App& app, const std::string& file) {
     EditorContext c = app.editor_context();
-    const LoadResult r = loadmodel(file, app.net, current_directory() + "quorla.rem");
+    // The remarks file is a work file of this run: the end of the program erases it.
+    const std::string remarks = current_directory() + "quorla.rem";
+    if (std::find(app.tk.work_files.begin(), app.tk.work_files.end(), remarks) == app.tk.work_files.end())
+        app.tk.work_files.push_back(remarks);
+    const LoadResult r = loadmodel(file, app.net, remarks);
     app.syntax = false;
     if (!r.opened) {
         ok(app.tk, 215, 200, "Can`t open file");

@@ -37,20 +37,20 @@ void button_frame(Toolkit& tk, int x, int y, int w, int h, bool empty, bool pres
 void thick_path(Screen& s, std::uint8_t colour, std::initializer_list<Point> pts) {
     s.set_color(colour);
     s.set_line_style(LineStyle::Solid, 0xFFFF, 3);
-    const Point* prev = nullptr;
-    for (const Point& p : pts) {
-        if (prev) s.line(prev->x, prev->y, p.x, p.y);
-        prev = &p;
-    }
+    const std::vector<Point> v(pts);
+    for (std::size_t i = 1; i < v.size(); ++i) s.line(v[i - 1].x, v[i - 1].y, v[i].x, v[i].y);
     s.set_line_style(LineStyle::Solid, 0xFFFF, 1);
 }
 
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 
 void draw_button(Toolkit& tk, int x, int y, int w, int h, std::string_view caption, bool pressed) {
-    if (caption == "Ok") buttonok(tk, x, y, pressed);
-    else if (caption == "Cancel") buttonesc(tk, x, y, pressed);
-    else buttonstr(tk, x, y, w, h, caption, pressed);
+    if (caption == "Ok")
+        buttonok(tk, x, y, pressed);
+    else if (caption == "Cancel")
+        buttonesc(tk, x, y, pressed);
+    else
+        buttonstr(tk, x, y, w, h, caption, pressed);
 }
 
 }  // namespace
@@ -75,7 +75,8 @@ void buttonok(Toolkit& tk, int x, int y, bool pressed) {
     hotstr(tk, x + 34, y + (pressed ? 8 : 7), "Ok", tk.colours.csmenu);
     const int d = pressed ? 0 : -1;
     Screen& s = tk.screen;
-    thick_path(s, tk.colours.cedge2, {{x + 12 + d, y + 11 + d}, {x + 17 + d, y + 16 + d}, {x + 27 + d, y + 4 + d}});
+    thick_path(s, tk.colours.cedge2,
+               {{x + 12 + d, y + 11 + d}, {x + 17 + d, y + 16 + d}, {x + 27 + d, y + 4 + d}});
     thick_path(s, 10, {{x + 9, y + 10}, {x + 14, y + 15}, {x + 24, y + 3}});
     thick_path(s, 2, {{x + 10, y + 10}, {x + 15, y + 15}, {x + 25, y + 3}});
 }

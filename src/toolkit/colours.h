@@ -23,6 +23,11 @@ struct ColourScheme {
     std::uint8_t cinp = 15;       // input field background; the light fill of a surface plot
     std::uint8_t cinpcur = 0;     // input cursor; the dark fill of a surface plot
     std::uint8_t csinp = 0;       // input text
+    std::uint8_t csdata = 1;      // status values of the net editor
+    std::uint8_t ccal = 15;       // bars of the calendar window
+    std::uint8_t cscal = 0;       // texts of the calendar window
+    std::uint8_t cqueue = 14;     // tokens of the queue window
+    std::uint8_t csqueue = 0;     // texts of the queue window
     bool shadowc = true;          // windows cast shadows
 };
 

@@ -65,9 +65,9 @@ bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digi
 
 /// Rules for a file-name field.
 struct FileNameRule {
-    std::string fallback;         // an emptied field is refilled with this name
-    std::string forced_ext;       // when set (".pcx"), the name up to its first point gets this extension
-    std::string default_ext;      // when set, a typed name without extension gets this one
+    std::string fallback;     // an emptied field is refilled with this name
+    std::string forced_ext;   // when set (".pcx"), the name up to its first point gets this extension
+    std::string default_ext;  // when set, a typed name without extension gets this one
     int wchars = 12;
 };
 /// A file-name field: the typed name stays in `name` (held by the dialog) until the dialog ends.

@@ -24,13 +24,15 @@ void run_dialog(Toolkit& tk, const DialogFrame& frame, const std::function<bool(
     tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 1);
     if (!frame.title.empty()) winframe(tk, frame.title, 3);
     mouse_cursor(tk, true);
+    tk.input.key = Key::None;  // the first pass only draws: a code left from before means nothing here
     while (!pass()) {
         tk.dialog.first = false;
         dialog_wait(tk);
     }
     mouse_cursor(tk, false);
     restorewindow(tk);
-    if (before < static_cast<int>(tk.windows.win.size()) && tk.windows.win[before].dx != 0) activewindow(tk, before);
+    if (before < static_cast<int>(tk.windows.win.size()) && tk.windows.win[before].dx != 0)
+        activewindow(tk, before);
 }
 
 void getescape2(Toolkit& tk, int x, int y) {

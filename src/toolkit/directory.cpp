@@ -52,10 +52,9 @@ bool mask_matches(std::string_view mask, std::string_view name) {
 namespace {
 void sort_rows(std::vector<DirRow>::iterator b, std::vector<DirRow>::iterator e) {
     std::stable_sort(b, e, [](const DirRow& x, const DirRow& y) {
-        return std::lexicographical_compare(x.shown.begin(), x.shown.end(), y.shown.begin(), y.shown.end(),
-                                            [](char a, char c) {
-                                                return static_cast<unsigned char>(a) < static_cast<unsigned char>(c);
-                                            });
+        return std::lexicographical_compare(
+            x.shown.begin(), x.shown.end(), y.shown.begin(), y.shown.end(),
+            [](char a, char c) { return static_cast<unsigned char>(a) < static_cast<unsigned char>(c); });
     });
 }
 }  // namespace
@@ -69,7 +68,8 @@ DirListing readdir(const std::string& path, const std::string& mask) {
     if (path.size() > 1 && path != "C:/") out.rows.push_back({"..", "..", true});
     out.nsub = out.ndir();
     for (const DirEntry& e : *entries)
-        if (!e.directory && mask_matches(mask, e.name)) out.rows.push_back({dir_row_name(lowcased(e.name)), e.name, false});
+        if (!e.directory && mask_matches(mask, e.name))
+            out.rows.push_back({dir_row_name(lowcased(e.name)), e.name, false});
     sort_rows(out.rows.begin(), out.rows.begin() + out.nsub);
     sort_rows(out.rows.begin() + out.nsub, out.rows.end());
     return out;

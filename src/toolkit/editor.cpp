@@ -21,13 +21,13 @@ std::string backup_name(const std::string& name) {
     return b;
 }
 
+FileNameRule save_as_rule(const std::string& current) {
+    const auto point = current.rfind('.');
+    return {current, "", point == std::string::npos ? "" : current.substr(point, 4), 12};
+}
+
 std::string save_as_name(const std::string& typed, const std::string& current) {
-    std::string name = trimmed(typed);
-    if (name.empty()) return current;
-    const auto cur_point = current.rfind('.');
-    if (cur_point != std::string::npos && name.find('.') == std::string::npos)
-        name += current.substr(cur_point, 4);
-    return name;
+    return apply_name_rule(typed, save_as_rule(current));
 }
 
 bool save_text(const std::string& dir, const std::string& name, const std::vector<std::string>& lines) {
@@ -41,8 +41,8 @@ bool save_text(const std::string& dir, const std::string& name, const std::vecto
     return write_file_safely(path, text_file(lines));
 }
 
-EditResult editfile(Toolkit& tk, const EditRequest& req, std::string* model_filename, TextElementValues* element,
-                    std::vector<std::string>* buffer) {
+EditResult editfile(Toolkit& tk, const EditRequest& req, std::string* model_filename,
+                    TextElementValues* element, std::vector<std::string>* buffer) {
     EditResult res;
     TextBuffer text;
     if (buffer) {

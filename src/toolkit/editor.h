@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "toolkit/controls.h"
 #include "toolkit/text_buffer.h"
 #include "toolkit/toolkit.h"
 
@@ -14,7 +15,7 @@ namespace quorla {
 /// What to show and where.
 struct EditRequest {
     int x = 65, y = 125;
-    int rows = 17;          // visible lines
+    int rows = 17;  // visible lines
     bool editable = true;
     std::string title;      // "EDIT" is the model; "Text" selects the text-element mode
     std::string dir, name;  // the file shown; dir ends with "/"
@@ -34,8 +35,8 @@ struct EditResult {
     std::string name;     // the name last saved under (or the one shown)
     int line = 1, col = 1;
     int top = 0;
-    std::string text;     // "Text" mode: all lines, each followed by CR, cut to 255
-    int line_count = 0;   // "Text" mode: the number of lines
+    std::string text;    // "Text" mode: all lines, each followed by CR, cut to 255
+    int line_count = 0;  // "Text" mode: the number of lines
 };
 
 inline constexpr int maxedit = 17;
@@ -50,7 +51,10 @@ std::string backup_name(const std::string& name);
 /// A typed Save As name: an emptied one gives the current name, and a name without extension takes
 /// the current one's (at most 4 characters with the point).
 std::string save_as_name(const std::string& typed, const std::string& current);
+/// The rule of the Save As name field.
+FileNameRule save_as_rule(const std::string& current);
 /// Saves lines as dir + name, keeping an existing file of that name as its backup. False on failure.
-[[nodiscard]] bool save_text(const std::string& dir, const std::string& name, const std::vector<std::string>& lines);
+[[nodiscard]] bool save_text(const std::string& dir, const std::string& name,
+                             const std::vector<std::string>& lines);
 
 }  // namespace quorla

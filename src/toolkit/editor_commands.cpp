@@ -19,7 +19,7 @@ void EditorSession::save_as() {
     const int rows = req_.rows;
     run_dialog(tk_, {140, rows * 5 - 10, 220, 95, "Save As"}, [&] {
         outstr(tk_, 15, 43, "filename", tk_.colours.cframe, no_bar);
-        if (input(tk_, 15, 61, typed, 12, input_colours(tk_), false)) typed = save_as_name(typed, name_);
+        file_name_field(tk_, 15, 61, typed, save_as_rule(name_));
         buttonact(tk_, 120, 30, 80, 20, "Ok");
         buttonact(tk_, 120, 55, 80, 20, "Cancel");
         const int act = tk_.dialog.act, k = tk_.input.key;

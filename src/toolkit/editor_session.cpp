@@ -28,8 +28,9 @@ void small_font(Toolkit& tk) { tk.screen.set_text_style(Font::Small, TextDirecti
 void default_font(Toolkit& tk) { tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 0); }
 
 const std::vector<std::string>& frame_kinds() {
-    static const std::vector<std::string> kinds{"none",       "solid",       "dotted",      "center",     "dashed",
-                                                "bold solid", "bold dotted", "bold center", "bold dashed"};
+    static const std::vector<std::string> kinds{"none",        "solid",       "dotted",
+                                                "center",      "dashed",      "bold solid",
+                                                "bold dotted", "bold center", "bold dashed"};
     return kinds;
 }
 
@@ -37,8 +38,14 @@ const std::vector<std::string>& frame_kinds() {
 
 EditorSession::EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res,
                              std::string* model_filename, TextElementValues* element)
-    : tk_(tk), req_(req), text_(text), res_(res), model_filename_(model_filename), element_(element),
-      text_mode_(req.title == "Text"), name_(req.name) {}
+    : tk_(tk),
+      req_(req),
+      text_(text),
+      res_(res),
+      model_filename_(model_filename),
+      element_(element),
+      text_mode_(req.title == "Text"),
+      name_(req.name) {}
 
 void EditorSession::open_window() {
     if (!text_mode_) {
@@ -91,8 +98,8 @@ void EditorSession::draw_text_area() {
                 tk_.screen.set_fill_style(FillPattern::Solid, tk_.colours.csheader);
                 tk_.screen.bar(char_w * i + 4, row_h * k + 15, char_w * i + 9, row_h * k + 23);
             }
-            outstr(tk_, char_w * i + 4, row_h * k + 12, std::string_view(&l[static_cast<std::size_t>(i - 1)], 1),
-                   tk_.colours.cframe, no_bar);
+            outstr(tk_, char_w * i + 4, row_h * k + 12,
+                   std::string_view(&l[static_cast<std::size_t>(i - 1)], 1), tk_.colours.cframe, no_bar);
         }
     }
     redraw_ = false;
@@ -108,13 +115,14 @@ void EditorSession::draw_status() {
 
 void EditorSession::draw_cursor(bool on) {
     small_font(tk_);
-    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow, no_bar);
+    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow,
+           no_bar);
     if (!on && line() <= text_.count()) {
         // The erased underscore may have crossed the character above it: that one is drawn again.
         const std::string& l = text_.lines[static_cast<std::size_t>(line() - 1)];
         if (col_ <= static_cast<int>(l.size()) && col_ <= editor_columns)
-            outstr(tk_, char_w * col_ + 4, row_h * row_ + 12, std::string_view(&l[static_cast<std::size_t>(col_ - 1)], 1),
-                   tk_.colours.cframe, no_bar);
+            outstr(tk_, char_w * col_ + 4, row_h * row_ + 12,
+                   std::string_view(&l[static_cast<std::size_t>(col_ - 1)], 1), tk_.colours.cframe, no_bar);
     }
 }
 
@@ -152,8 +160,10 @@ void EditorSession::ctrl_k_prefix() {
     int& k = tk_.input.key;
     if (k != ctrl_k) return;
     dialog_wait(tk_);
-    if (k == ctrl_h || k == 'h' || k == 'H') k = Key::AltH;
-    else if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z')) k &= 31;
+    if (k == ctrl_h || k == 'h' || k == 'H')
+        k = Key::AltH;
+    else if ((k >= 'a' && k <= 'z') || (k >= 'A' && k <= 'Z'))
+        k &= 31;
 }
 
 void EditorSession::clamp_cursor() {
@@ -170,22 +180,7 @@ void EditorSession::run() {
     tk_.input.key = Key::None;
     tk_.dialog.act = Key::None;
     tk_.dialog.first = true;
-    while (!done_) {
-        if (text_mode_) {
-            if (text_mode_pass()) break;
-        } else {
-            buttons();
-        }
-        ctrl_k_prefix();
-        handle_key(tk_.input.key);
-        if (done_) break;
-        clamp_cursor();
-        if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
-        if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3)) redraw_ = true;
-        slider_fresh_ = false;
-        if (redraw_) draw_text_area();
-        draw_status();
-        draw_cursor(true);
+    while (one_pass()) {
         mouse_cursor(tk_, true);
         first_ = false;
         tk_.dialog.first = false;
@@ -193,6 +188,30 @@ void EditorSession::run() {
         mouse_cursor(tk_, false);
         draw_cursor(false);
     }
+    finish();
+}
+
+bool EditorSession::one_pass() {
+    if (text_mode_) {
+        if (text_mode_pass()) return false;
+    } else {
+        buttons();
+    }
+    ctrl_k_prefix();
+    handle_key(tk_.input.key);
+    if (done_) return false;
+    clamp_cursor();
+    if (slider_fresh_) tk_.dialog.first = true;  // the bar appears: drawn whole
+    if (slider(tk_, 493, text_top, 15, req_.rows * row_h + 6, top_, req_.rows, text_.count(), 3))
+        redraw_ = true;
+    slider_fresh_ = false;
+    if (redraw_) draw_text_area();
+    draw_status();
+    draw_cursor(true);
+    return true;
+}
+
+void EditorSession::finish() {
     if (text_mode_) {
         for (const std::string& l : text_.lines) res_.text += l + '\r';
         if (res_.text.size() > 255) res_.text.resize(255);
@@ -208,14 +227,22 @@ void EditorSession::run() {
 
 void EditorSession::handle_key(int k) {
     const int act = tk_.dialog.act;
-    if (k == Key::LeftPress) {
-        const int mx = tk_.input.mousex, my = tk_.input.mousey;
-        if (mx > 6 && mx < 486 && my > 20 && my < req_.rows * row_h + 20) {
-            col_ = std::max((mx - 1) / char_w, 1);
-            const int r = std::max((my - 16) / row_h, 1);
-            if (top_ + r <= text_.count()) row_ = r;
-        }
-    }
+    if (k == Key::LeftPress) click_to_cursor();
+    block_key(k);
+    if (req_.editable) edit_key(k);
+    move_key(k);
+    command(act, k);
+}
+
+void EditorSession::click_to_cursor() {
+    const int mx = tk_.input.mousex, my = tk_.input.mousey;
+    if (mx <= 6 || mx >= 486 || my <= 20 || my >= req_.rows * row_h + 20) return;
+    col_ = std::max((mx - 1) / char_w, 1);
+    const int r = std::max((my - 16) / row_h, 1);
+    if (top_ + r <= text_.count()) row_ = r;
+}
+
+void EditorSession::block_key(int k) {
     if (k == ctrl_b) {
         block_.begin = {line(), col_};
         redraw_ = true;
@@ -228,18 +255,21 @@ void EditorSession::handle_key(int k) {
     } else if ((k == ctrl_c || k == ctrl_v) && req_.editable) {
         block_command(k == ctrl_v);
     }
-    if (req_.editable) edit_key(k);
-    move_key(k);
-    if ((act == act_exit && !text_mode_) || k == Key::Escape) {
+}
+
+/// The buttons' commands and their keys; a button's code is cleared once its command ran.
+void EditorSession::command(int act, int k) {
+    const bool buttons = !text_mode_;
+    if ((buttons && act == act_exit) || k == Key::Escape) {
         tk_.dialog.act = 0;
         if (exit_requested()) done_ = true;
-    } else if (act == act_print && !text_mode_) {
+    } else if (buttons && act == act_print) {
         tk_.dialog.act = 0;
         print();
-    } else if ((req_.editable && act == act_save && !text_mode_) || k == Key::F2) {
+    } else if ((req_.editable && buttons && act == act_save) || k == Key::F2) {
         tk_.dialog.act = 0;
         save_as();
-    } else if ((act == act_find && !text_mode_) || k == ctrl_f || k == Key::F7) {
+    } else if ((buttons && act == act_find) || k == ctrl_f || k == Key::F7) {
         tk_.dialog.act = 0;
         find();
     }
@@ -257,8 +287,10 @@ void EditorSession::edit_key(int k) {
         if (line() > text_.count()) return;
         const TextPos q = text_.backspace(p);
         if (q.line < p.line) {
-            if (row_ == 1 || (top_ > 0 && text_.count() - top_ < req_.rows)) --top_;
-            else --row_;
+            if (row_ == 1 || (top_ > 0 && text_.count() - top_ < req_.rows))
+                --top_;
+            else
+                --row_;
         }
         col_ = q.col;
         modify();
@@ -266,8 +298,10 @@ void EditorSession::edit_key(int k) {
         text_.split(p);
         if (text_.count() == req_.rows + 1) slider_fresh_ = true;
         col_ = 1;
-        if (row_ < req_.rows) ++row_;
-        else ++top_;
+        if (row_ < req_.rows)
+            ++row_;
+        else
+            ++top_;
         modify();
     } else if (k == ctrl_y) {
         const int target = line() > text_.count() ? text_.count() : line();
@@ -282,7 +316,8 @@ void EditorSession::edit_key(int k) {
 void EditorSession::move_key(int k) {
     const int count = text_.count(), rows = req_.rows;
     const auto line_len = [&](int l) {
-        return l >= 1 && l <= count ? static_cast<int>(text_.lines[static_cast<std::size_t>(l - 1)].size()) : 0;
+        return l >= 1 && l <= count ? static_cast<int>(text_.lines[static_cast<std::size_t>(l - 1)].size())
+                                    : 0;
     };
     const auto scroll = [&] { redraw_ = true; };
     // clang-format off

@@ -8,12 +8,12 @@
 namespace quorla {
 
 class EditorSession {
-public:
-    EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res, std::string* model_filename,
-                  TextElementValues* element);
+  public:
+    EditorSession(Toolkit& tk, const EditRequest& req, TextBuffer& text, EditResult& res,
+                  std::string* model_filename, TextElementValues* element);
     void run();
 
-private:
+  private:
     // geometry and drawing
     int status_y() const { return req_.rows * 10 + 28; }
     int line() const { return top_ + row_; }
@@ -24,10 +24,15 @@ private:
     void draw_cursor(bool on);
     void position_at(int line);
     // one pass
+    bool one_pass();
+    void finish();
     bool text_mode_pass();
     void buttons();
     void ctrl_k_prefix();
     void handle_key(int k);
+    void click_to_cursor();
+    void block_key(int k);
+    void command(int act, int k);
     void edit_key(int k);
     void move_key(int k);
     bool exit_requested();
@@ -36,7 +41,10 @@ private:
     void find();
     void print();
     void block_command(bool move);
-    void modify() { modified_ = true; redraw_ = true; }
+    void modify() {
+        modified_ = true;
+        redraw_ = true;
+    }
     void clamp_cursor();
 
     Toolkit& tk_;

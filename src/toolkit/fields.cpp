@@ -54,8 +54,8 @@ struct Edit {
     void redraw_from(int from) {
         boxcol(tk, x + 8 * (from - 1), y - 3, std::max(8 * (wchars + 1 - from) - 1, 0), 13, col.bg);
         if (from <= static_cast<int>(s.size()))
-            outstr(tk, x + 8 * (from - 1), y + 1, std::string_view(s).substr(static_cast<std::size_t>(from - 1)),
-                   col.fg, no_bar);
+            outstr(tk, x + 8 * (from - 1), y + 1,
+                   std::string_view(s).substr(static_cast<std::size_t>(from - 1)), col.fg, no_bar);
     }
     void draw_all() {
         tk.screen.set_fill_style(FillPattern::Solid, col.bg);
@@ -108,16 +108,20 @@ struct Edit {
 
 }  // namespace
 
-FieldColours input_colours(const Toolkit& tk) { return {tk.colours.cinp, tk.colours.cinpcur, tk.colours.csinp}; }
+FieldColours input_colours(const Toolkit& tk) {
+    return {tk.colours.cinp, tk.colours.cinpcur, tk.colours.csinp};
+}
 
 bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours colours, bool keepblanks) {
     Edit e{tk, x, y, wchars, colours, s};
-    if (!tk.dialog.first && !e.in_box()) return false;
+    // Editing starts with a press on the field. The last click point alone is not enough: a key that
+    // wakes the dialog later would start an edit that swallows it.
+    if (!tk.dialog.first && !(tk.input.key == Key::LeftPress && e.in_box())) return false;
     tk.dialog.esc = false;
     if (!keepblanks) cut_at_blank(s);
     e.draw_all();
     if (tk.dialog.first) return false;
-    e.watch = starttime(tk);
+    e.watch = -ticks(tk);
     for (;;) {
         mouse_cursor(tk, true);
         for (;;) {

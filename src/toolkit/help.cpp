@@ -34,7 +34,7 @@ void help(Toolkit& tk, std::string_view topic) {
     int line = 1, col = 1;
     for (std::size_t i = 0; i < tk.help_text.size() && !t.empty(); ++i) {
         const auto at = tk.help_text[i].find(t);
-        if (at != std::string::npos && at < 6) {
+        if (at < 6) {  // npos is never below 6
             line = static_cast<int>(i) + 1;
             col = static_cast<int>(at) + 1;
             break;

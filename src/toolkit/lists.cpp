@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/controls.h"
+#include "toolkit/dialog.h"
 #include "toolkit/poll.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
@@ -117,53 +118,66 @@ void setlist(Toolkit& tk, const ListView& v, ListState& l) {
     draw_rows(tk, v, l, 0, 0);
 }
 
+namespace {
+
+enum class ListStep { Goes, Ends, EndsAfterShowing };
+
+/// Handles one event of the list loop: it goes on, ends at once, or ends once the position is shown.
+ListStep list_event(Toolkit& tk, const ListView& v, ListState& l) {
+    const int k = tk.input.key;
+    const int list_h = v.rowh * v.rows;
+    if (k == Key::LeftPress && !areaw(tk, v.x, v.y, 8 * v.wchars + 20, list_h)) {
+        tk.dialog.act = Act::ListOutside;
+        return ListStep::Ends;
+    }
+    const bool on_slider = has_slider(v, l) && areaw(tk, v.x + 8 * v.wchars + 4, v.y + 1, 17, list_h + 2);
+    if ((k == Key::LeftPress || k == Key::LeftHeld || k == Key::LeftRelease) && !on_slider) {
+        list_mouse(tk, v, l);
+        tk.dialog.act = Act::ListRow;
+        return k == Key::LeftRelease ? ListStep::EndsAfterShowing : ListStep::Goes;
+    }
+    return list_keys(tk, v, l) ? ListStep::Goes : ListStep::Ends;
+}
+
+/// Moves the highlight after the position changed, redrawing the rows when they scrolled.
+void show_position(Toolkit& tk, const ListView& v, const ListState& l, int& old_top, int& old_sel) {
+    if (l.top == old_top && l.sel == old_sel) return;
+    draw_row(tk, v, l, v.x, v.y, old_sel, false);
+    if (l.top != old_top) {
+        boxcol(tk, v.x + 1, v.y + 1, 8 * v.wchars + 1, v.rowh * visible_rows(v, l), tk.colours.cedge1);
+        draw_rows(tk, v, l, v.x, v.y);
+    }
+    draw_row(tk, v, l, v.x, v.y, l.sel, true);
+    old_top = l.top;
+    old_sel = l.sel;
+    delay(tk, 100);
+}
+
+}  // namespace
+
 void getlist(Toolkit& tk, const ListView& v, ListState& l) {
     clamp_position(v, l);
-    int& k = tk.input.key;
     draw_row(tk, v, l, v.x, v.y, l.sel, true);
     int old_top = l.top, old_sel = l.sel;
-    const int list_h = v.rowh * v.rows;
     for (;;) {
         if (has_slider(v, l)) {
-            slider(tk, v.x + 8 * v.wchars + 4, v.y, 17, list_h + 3, l.top, v.rows, l.n(), 1);
+            slider(tk, v.x + 8 * v.wchars + 4, v.y, 17, v.rowh * v.rows + 3, l.top, v.rows, l.n(), 1);
             if (tk.dialog.first && v.fixed) return;
             tk.dialog.first = false;
         }
-        if (!tk.dialog.first2) {
-            while (!pressed(tk) && k != Key::LeftHeld) {
-            }
-        }
+        if (!tk.dialog.first2) dialog_wait(tk);
         tk.dialog.first2 = false;
-        if (k == Key::LeftPress && !areaw(tk, v.x, v.y, 8 * v.wchars + 20, list_h)) {
-            tk.dialog.act = Act::ListOutside;
-            return;
-        }
-        const bool on_slider = has_slider(v, l) && areaw(tk, v.x + 8 * v.wchars + 4, v.y + 1, 17, list_h + 2);
-        bool released = false;
-        if ((k == Key::LeftPress || k == Key::LeftHeld || k == Key::LeftRelease) && !on_slider) {
-            list_mouse(tk, v, l);
-            tk.dialog.act = Act::ListRow;
-            released = k == Key::LeftRelease;
-        } else if (!list_keys(tk, v, l)) {
-            return;
-        }
-        if (l.top != old_top || l.sel != old_sel) {
-            draw_row(tk, v, l, v.x, v.y, old_sel, false);
-            if (l.top != old_top) {
-                boxcol(tk, v.x + 1, v.y + 1, 8 * v.wchars + 1, v.rowh * visible_rows(v, l), tk.colours.cedge1);
-                draw_rows(tk, v, l, v.x, v.y);
-            }
-            draw_row(tk, v, l, v.x, v.y, l.sel, true);
-            old_top = l.top;
-            old_sel = l.sel;
-            delay(tk, 100);
-        }
-        if (released) return;
+        const ListStep step = list_event(tk, v, l);
+        if (step == ListStep::Ends) return;
+        show_position(tk, v, l, old_top, old_sel);
+        if (step == ListStep::EndsAfterShowing) return;
     }
 }
 
 void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh) {
-    const auto shown = [&] { return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())]; };
+    const auto shown = [&] {
+        return l.chosen() < 0 ? std::string() : l.entries[static_cast<std::size_t>(l.chosen())];
+    };
     if (tk.dialog.first) msbox(tk, x - 3, y - 4, wchars, rowh, shown());
     int result = 0;
     buttonact(tk, x + 8 * wchars + 1, y - 4, 17, rowh + 3, std::string(1, arrow_down), result);
@@ -172,10 +186,10 @@ void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, in
     const int dialog = tk.windows.pwin;
     const int n_rows = rows > 0 ? rows : -rows;
     const ListView v{x - 3, rows > 0 ? y + rowh - 2 : y + rowh * rows - 6, wchars, n_rows, rowh, false};
+    const bool first = tk.dialog.first;  // opening the list window sets it; the dialog's pass goes on
     setlist(tk, v, l);
     const int list_window = tk.windows.pwin;
     activewindow(tk, dialog);  // the list draws into the dialog that was current
-    const bool first = tk.dialog.first;
     getlist(tk, v, l);
     tk.dialog.first = first;
     activewindow(tk, list_window);
@@ -184,7 +198,8 @@ void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, in
     msbox(tk, x - 3, y - 4, wchars, rowh, shown());
 }
 
-void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh, std::string& s, bool edit) {
+void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, int rowh, std::string& s,
+                bool edit) {
     int& act = tk.dialog.act;
     const int low = act & 0xFF;
     if (low >= 10 && low <= 13) act = 0;

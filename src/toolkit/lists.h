@@ -13,10 +13,10 @@ namespace quorla {
 /// Where a list lies (window-relative) and how it looks.
 struct ListView {
     int x = 0, y = 0;
-    int wchars = 12;    // characters of a row
-    int rows = 10;      // visible rows
-    int rowh = 13;      // pixels a row
-    bool fixed = false; // the list keeps its full height even when it has fewer entries
+    int wchars = 12;     // characters of a row
+    int rows = 10;       // visible rows
+    int rowh = 13;       // pixels a row
+    bool fixed = false;  // the list keeps its full height even when it has fewer entries
 };
 
 /// A list's entries and its position.

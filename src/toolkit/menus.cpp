@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "toolkit/controls.h"
+#include "toolkit/dialog.h"
 #include "toolkit/help.h"
 #include "toolkit/poll.h"
 #include "toolkit/textout.h"
@@ -15,7 +16,8 @@ constexpr int title_cell = 56;  // a press on the bar selects a title by 56-pixe
 constexpr int row_h = 13;
 
 bool title_active(const MenuBar& bar, int i) {
-    return i >= 0 && static_cast<std::size_t>(i) < bar.active.size() && bar.active[static_cast<std::size_t>(i)];
+    return i >= 0 && static_cast<std::size_t>(i) < bar.active.size() &&
+           bar.active[static_cast<std::size_t>(i)];
 }
 
 int title_x(Toolkit& tk, const MenuBar& bar, int i) { return 8 * menpos(bar, i) + tk.menu.xmen; }
@@ -66,9 +68,12 @@ void menu_keys(Toolkit& tk, const MenuBar& bar) {
     }
     if (k == Key::LeftPress) {
         const int t = title_under_click(tk, bar);
-        if (!area(tk, 0, 0, Screen::width, 16)) k = Key::Escape;
-        else if (t == pmen) k = Key::Enter;
-        else if (t != 0) pmen = t;
+        if (!area(tk, 0, 0, Screen::width, 16))
+            k = Key::Escape;
+        else if (t == pmen)
+            k = Key::Enter;
+        else if (t != 0)
+            pmen = t;
     } else if (k == Key::Right) {
         pmen = std::min(pmen + 1, bar.nmen());
     } else if (k == Key::Left) {
@@ -134,7 +139,8 @@ namespace {
 
 bool entry_active(const SubMenu& sub, int e) {
     return e >= 1 && e <= sub.n() &&
-           (static_cast<std::size_t>(e - 1) >= sub.active.size() || sub.active[static_cast<std::size_t>(e - 1)]);
+           (static_cast<std::size_t>(e - 1) >= sub.active.size() ||
+            sub.active[static_cast<std::size_t>(e - 1)]);
 }
 
 const std::string& entry(const SubMenu& sub, int e) { return sub.entries[static_cast<std::size_t>(e - 1)]; }
@@ -245,13 +251,19 @@ void skip_separator(SubMenu& s, int prev_entry) {
         if (e < 1 || e > s.n() || entry(s, e).empty() || entry(s, e)[0] != separator_code) return;
         const bool down = e > prev_entry;
         if (down) {
-            if (s.sel < s.rows()) ++s.sel;
-            else if (s.top + s.rows() < s.n()) ++s.top;
-            else return;
+            if (s.sel < s.rows())
+                ++s.sel;
+            else if (s.top + s.rows() < s.n())
+                ++s.top;
+            else
+                return;
         } else {
-            if (s.sel > 1) --s.sel;
-            else if (s.top > 0) --s.top;
-            else return;
+            if (s.sel > 1)
+                --s.sel;
+            else if (s.top > 0)
+                --s.top;
+            else
+                return;
         }
     }
 }
@@ -280,40 +292,53 @@ void drawsub(Toolkit& tk, const SubMenu& sub) {
 
 void takesub(Toolkit& tk) { restorewindow(tk); }
 
-int getsub(Toolkit& tk, const MenuBar& bar, SubMenu& sub) {
+namespace {
+
+/// Moves the highlight to row sel when the position changed since the last pass (or on the first).
+void show_highlight(Toolkit& tk, const SubMenu& sub, int& prev_top, int& prev_row) {
+    if (sub.n() > 0) {
+        const bool moved = sub.top != prev_top || sub.sel != prev_row;
+        if (moved) unhighlight_row(tk, sub, prev_row);
+        if (moved || tk.dialog.first) draw_row(tk, sub, sub.sel, true);
+    }
+    prev_top = sub.top;
+    prev_row = sub.sel;
+    tk.dialog.first = false;
+}
+
+/// One event of the submenu: help, a press outside, the mouse in the rows, the keys.
+void sub_event(Toolkit& tk, const MenuBar& bar, SubMenu& sub) {
     MenuState& m = tk.menu;
     int& k = tk.input.key;
-    const int n = sub.n();
-    if (n <= submenu_rows) sub.top = 0;
+    if (k == Key::F1 && sub.n() > 0) help(tk, m.pmenname + " " + entry(sub, sub.top + sub.sel));
+    const Window& w = current_window(tk);
+    if (k == Key::LeftPress && !area(tk, w.x, w.y, w.dx - 8, w.dy - 8)) {
+        if (const int t = title_under_click(tk, bar)) m.pmen = t;
+        k = Key::Escape;
+    }
+    if (k == Key::LeftPress || k == Key::LeftRelease || k == Key::LeftHeld) sub_mouse(tk, sub);
+    sub_keys(tk, sub);
+    if (k == Key::Right && m.oldpme < bar.nmen()) m.pmen = m.oldpme + 1;
+    if (k == Key::Left && m.oldpme >= 2) m.pmen = m.oldpme - 1;
+}
+
+}  // namespace
+
+int getsub(Toolkit& tk, const MenuBar& bar, SubMenu& sub) {
+    const MenuState& m = tk.menu;
+    int& k = tk.input.key;
+    if (sub.n() <= submenu_rows) sub.top = 0;
     tk.dialog.first = true;
     int prev_top = 0, prev_row = 1;
     mouse_cursor(tk, true);
     do {
-        if (slider(tk, 8 * sub.wchars + 12, 4, 15, 157, sub.top, submenu_rows, n, 1)) drawsub(tk, sub);
-        if (n > 0) {
-            const bool top_changed = sub.top != prev_top, row_changed = sub.sel != prev_row;
-            if (top_changed || row_changed) unhighlight_row(tk, sub, prev_row);
-            if (top_changed || row_changed || tk.dialog.first) draw_row(tk, sub, sub.sel, true);
-        }
-        prev_top = sub.top;
-        prev_row = sub.sel;
-        tk.dialog.first = false;
-        if (m.pmen == m.oldpme) {
-            while (!pressed(tk) && k != Key::LeftHeld) {
-            }
-        } else {
-            k = Key::LeftPress;
-        }
-        if (k == Key::F1 && n > 0) help(tk, m.pmenname + " " + entry(sub, sub.top + sub.sel));
-        const Window& w = current_window(tk);
-        if (k == Key::LeftPress && !area(tk, w.x, w.y, w.dx - 8, w.dy - 8)) {
-            if (const int t = title_under_click(tk, bar)) m.pmen = t;
-            k = Key::Escape;
-        }
-        if (k == Key::LeftPress || k == Key::LeftRelease || k == Key::LeftHeld) sub_mouse(tk, sub);
-        sub_keys(tk, sub);
-        if (k == Key::Right && m.oldpme < bar.nmen()) m.pmen = m.oldpme + 1;
-        if (k == Key::Left && m.oldpme >= 2) m.pmen = m.oldpme - 1;
+        if (slider(tk, 8 * sub.wchars + 12, 4, 15, 157, sub.top, submenu_rows, sub.n(), 1)) drawsub(tk, sub);
+        show_highlight(tk, sub, prev_top, prev_row);
+        if (m.pmen == m.oldpme)
+            dialog_wait(tk);
+        else
+            k = Key::LeftPress;  // a title was chosen on the bar: the press closes the submenu
+        sub_event(tk, bar, sub);
         skip_separator(sub, prev_top + prev_row);
     } while (k != Key::Enter && k != Key::Escape && k != Key::Left && k != Key::Right);
     mouse_cursor(tk, false);

@@ -12,9 +12,22 @@ namespace quorla {
 namespace {
 
 constexpr std::array<std::array<std::uint8_t, 3>, 16> pcx_palette{{
-    {0, 0, 0},     {0, 0, 168},    {0, 168, 0},    {0, 168, 168},  {168, 0, 0},    {168, 0, 168},
-    {168, 168, 0}, {168, 168, 168}, {84, 84, 84},  {84, 84, 252},  {84, 252, 84},  {84, 252, 252},
-    {252, 84, 84}, {252, 84, 252},  {252, 252, 84}, {252, 252, 252},
+    {0, 0, 0},
+    {0, 0, 168},
+    {0, 168, 0},
+    {0, 168, 168},
+    {168, 0, 0},
+    {168, 0, 168},
+    {168, 168, 0},
+    {168, 168, 168},
+    {84, 84, 84},
+    {84, 84, 252},
+    {84, 252, 84},
+    {84, 252, 252},
+    {252, 84, 84},
+    {252, 84, 252},
+    {252, 252, 84},
+    {252, 252, 252},
 }};
 
 bool light(std::uint8_t c) { return c == 2 || c == 7 || c == 15; }
@@ -107,8 +120,10 @@ void pcxmenu(Toolkit& tk) {
         confirmed = act == Act::Ok;
         return confirmed || act == Act::Cancel || tk.input.key == Key::Escape;
     });
-    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0) activewindow(tk, prev);
-    if (confirmed) (void)savepcx(tk, tk.photo_dir + apply_name_rule(name, rule), static_cast<PcxMode>(tk.pcx_mode));
+    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0)
+        activewindow(tk, prev);
+    if (confirmed)
+        (void)savepcx(tk, tk.photo_dir + apply_name_rule(name, rule), static_cast<PcxMode>(tk.pcx_mode));
 }
 
 }  // namespace quorla

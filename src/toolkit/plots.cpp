@@ -51,13 +51,17 @@ void value_labels(Toolkit& tk, int x, int y, int h, double lo, double hi, const 
 void curve_pairs(Toolkit& tk, const CurveStore& cs, int c, int x, int y, int w, int h, const Axis& xa,
                  double ymin, double r, bool cumulative) {
     const int points = cs.curvepoints[static_cast<std::size_t>(c)];
-    const double x0 = cs.curveminx[static_cast<std::size_t>(c)], x1 = cs.curvemaxx[static_cast<std::size_t>(c)];
+    const double x0 = cs.curveminx[static_cast<std::size_t>(c)],
+                 x1 = cs.curvemaxx[static_cast<std::size_t>(c)];
     const double xr = span_or_one(xa.max - xa.min);
     const std::uint8_t colour = cs.curvecol[static_cast<std::size_t>(c)];
-    const auto value = [&](int i) { return static_cast<double>(cs.curve[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]); };
+    const auto value = [&](int i) {
+        return static_cast<double>(cs.curve[static_cast<std::size_t>(i)][static_cast<std::size_t>(c)]);
+    };
     const auto screen_at = [&](int i, double v) {
         const double xv = points > 1 ? x0 + (x1 - x0) * (i - 1) / (points - 1) : x0;
-        return Point{static_cast<int>(x + (xv - xa.min) / xr * w), static_cast<int>(y + h - (v - ymin) / r * h)};
+        return Point{static_cast<int>(x + (xv - xa.min) / xr * w),
+                     static_cast<int>(y + h - (v - ymin) / r * h)};
     };
     double sum = 0;
     double q = 0;
@@ -105,7 +109,8 @@ void autoscale(double& min, double& max, int& steps) {
     max = m * p;
 }
 
-void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n, bool cumulative) {
+void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n,
+           bool cumulative) {
     if (n == 0) xa.min = 0, xa.max = 1, ya.min = 0, ya.max = 1;
     const int xs = divisions(xa.steps), ys = divisions(ya.steps);
     clear_area(tk, x, y, w, h);
@@ -118,7 +123,8 @@ void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis x
     outstr(tk, x + centred(w, xa.label), y + h + 1, xa.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(ya.max - ya.min));
-    for (int k = 1; k <= n && k <= CurveStore::max_curves; ++k) curve_pairs(tk, cs, k, x, y, w, h, xa, ya.min, r, cumulative);
+    for (int k = 1; k <= n && k <= CurveStore::max_curves; ++k)
+        curve_pairs(tk, cs, k, x, y, w, h, xa, ya.min, r, cumulative);
 }
 
 namespace {
@@ -151,19 +157,23 @@ void surface_frame(Toolkit& tk, const Box3& b, int ds, int as, int zs) {
         for (int j = 0; j <= zs; ++j) s.put_pixel(x + W2 - i * W2 / ds, y + j * H / zs + i * H2 / ds, c);
 }
 
-void surface_patches(Toolkit& tk, const CurveStore& cs, const Box3& b, int ds, int as, double zmin, double r, bool big) {
+void surface_patches(Toolkit& tk, const CurveStore& cs, const Box3& b, int ds, int as, double zmin, double r,
+                     bool big) {
     Screen& s = tk.screen;
     s.set_color(tk.colours.cscomand);
     const auto corner = [&](int j, int k) {
         const double v = cs.curve[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)];
-        return Point{static_cast<int>(b.x + b.W2 + (j - 1) * static_cast<double>(b.W) / as -
-                                      (k - 1) * static_cast<double>(b.W2) / ds),
-                     static_cast<int>(b.y + b.H - (v - zmin) / r * b.H + (k - 1) * static_cast<double>(b.H2) / ds)};
+        return Point{
+            static_cast<int>(b.x + b.W2 + (j - 1) * static_cast<double>(b.W) / as -
+                             (k - 1) * static_cast<double>(b.W2) / ds),
+            static_cast<int>(b.y + b.H - (v - zmin) / r * b.H + (k - 1) * static_cast<double>(b.H2) / ds)};
     };
-    const int kmax = std::min(ds, CurveStore::max_points - 1), jmax = std::min(as, CurveStore::max_points - 1);
+    const int kmax = std::min(ds, CurveStore::max_points - 1),
+              jmax = std::min(as, CurveStore::max_points - 1);
     for (int k = 1; k <= kmax; ++k)
         for (int j = 1; j <= jmax; ++j) {
-            const std::vector<Point> pts{corner(j, k), corner(j + 1, k), corner(j + 1, k + 1), corner(j, k + 1)};
+            const std::vector<Point> pts{corner(j, k), corner(j + 1, k), corner(j + 1, k + 1),
+                                         corner(j, k + 1)};
             const std::uint8_t fill = big ? 0 : (pts[0].y < pts[2].y ? tk.colours.cinp : tk.colours.cinpcur);
             s.set_fill_style(FillPattern::Solid, fill);
             s.fill_poly(pts);
@@ -172,7 +182,8 @@ void surface_patches(Toolkit& tk, const CurveStore& cs, const Box3& b, int ds, i
 
 }  // namespace
 
-void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big, int n) {
+void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big,
+           int n) {
     if (n == 0) {
         for (Axis* ax : {&d, &a, &z}) ax->min = 0, ax->max = 10, ax->steps = 5;
     }
@@ -198,7 +209,7 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     tk.screen.line(x + W, y + b.H2, x + W + b.W2, y);
 }
 
-void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n) {
+void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const Axis& xa, Axis ya, int n) {
     if (n == 0) ya.max = 1;
     const int xs = divisions(xa.steps), ys = divisions(ya.steps);
     clear_area(tk, x, y, w, h);
@@ -239,9 +250,15 @@ void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour) {
         s.line(x + 2, y + 2, x, y - 2);
     };
     switch (kind) {
-        case 1: s.circle(x, y, 2); break;
-        case 2: s.circle(x, y, 3); break;
-        case 3: s.rectangle(x - 2, y - 2, x + 2, y + 2); break;
+        case 1:
+            s.circle(x, y, 2);
+            break;
+        case 2:
+            s.circle(x, y, 3);
+            break;
+        case 3:
+            s.rectangle(x - 2, y - 2, x + 2, y + 2);
+            break;
         case 4:
             s.set_fill_style(FillPattern::Solid, colour);
             s.bar(x - 2, y - 2, x + 2, y + 2);
@@ -250,8 +267,12 @@ void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour) {
             s.set_fill_style(FillPattern::Solid, colour);
             s.pie_slice(x, y, 0, 360, 3);
             break;
-        case 6: down(); break;
-        case 7: up(); break;
+        case 6:
+            down();
+            break;
+        case 7:
+            up();
+            break;
         case 8:
             s.line(x - 2, y, x + 2, y);
             s.line(x, y - 2, x, y + 2);
@@ -274,7 +295,8 @@ void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour) {
             up();
             s.line(x - 1, y + 1, x + 1, y + 1);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -18,8 +18,8 @@ struct CurveStore {
     static constexpr int max_curves = 10;
     static constexpr float no_value = -1.0f;  // a point without a value
     std::array<std::array<float, max_points + 1>, max_points + 1> curve{};
-    int curvenr = 0;                                     // curves or bars held
-    std::array<int, max_curves + 1> curvepoints{};       // points of curve c
+    int curvenr = 0;                                             // curves or bars held
+    std::array<int, max_curves + 1> curvepoints{};               // points of curve c
     std::array<float, max_curves + 1> curveminx{}, curvemaxx{};  // x of the first and last point
     std::array<std::uint8_t, max_curves + 1> curvecol{0, 4, 1, 0, 2, 3, 5, 14, 8, 9, 10};
 };
@@ -36,11 +36,13 @@ struct Axis {
 void autoscale(double& min, double& max, int& steps);
 
 /// x-y plot of curves 1..n of the store at (x, y), w by h pixels; cumulative draws running sums.
-void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n, bool cumulative);
+void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n,
+           bool cumulative);
 /// Oblique surface: depth axis d (drawn from back right to front left), across axis a, value axis z.
-void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big, int n);
+void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big,
+           int n);
 /// Bar chart of bars 1..n from 0 to ya.max.
-void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n);
+void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const Axis& xa, Axis ya, int n);
 /// Point marker kind 1..12 at (x, y); other kinds draw nothing.
 void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour);
 

@@ -238,7 +238,11 @@ void set_mouse_position(Toolkit& tk, int x, int y) {
 
 std::int64_t starttime(Toolkit& tk) {
     const std::int64_t start = ticks(tk);
-    while (ticks(tk) == start) tk.host.wait_until(tk.host.now_ms() + 5);
+    // Input that arrives meanwhile stays queued for the poll, so the wait sleeps on the clock alone.
+    while (ticks(tk) == start) {
+        pull_events(tk);
+        tk.host.wait_until(tk.host.now_ms() + 5);
+    }
     return -ticks(tk);
 }
 

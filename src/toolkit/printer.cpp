@@ -11,13 +11,16 @@ namespace {
 
 bool light(std::uint8_t c) { return c == 2 || c == 7 || c == 15; }
 bool ink_dot(std::uint8_t c, bool invert) { return light(c) == invert; }
-std::uint8_t pixel(const Screen& s, int x, int y) { return s.pixels()[static_cast<std::size_t>(y) * Screen::width + x]; }
+std::uint8_t pixel(const Screen& s, int x, int y) {
+    return s.pixels()[static_cast<std::size_t>(y) * Screen::width + x];
+}
 
 void message(Toolkit& tk, std::string_view msg) {
     const int prev = tk.windows.pwin;
     activewindow(tk, 0);
     ok(tk, 220, 210, msg);
-    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0) activewindow(tk, prev);
+    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0)
+        activewindow(tk, prev);
     mouse_cursor(tk, true);
 }
 
@@ -51,9 +54,13 @@ bool print_job(Toolkit& tk, std::string_view bytes) {
 }
 
 std::string epson_stream(const Screen& s, bool invert, const std::function<bool()>& stop) {
-    std::string out = "\x1b" "3\x18";
+    std::string out =
+        "\x1b"
+        "3\x18";
     for (int b = 0; b < 60; ++b) {
-        out += "\x1b" "L\x80\x02";
+        out +=
+            "\x1b"
+            "L\x80\x02";
         for (int x = 0; x < Screen::width; ++x) {
             std::uint8_t col = 0;
             for (int m = 0; m < 8; ++m)
@@ -63,11 +70,15 @@ std::string epson_stream(const Screen& s, bool invert, const std::function<bool(
         out += '\n';
         if (stop && stop()) return out;
     }
-    return out + "\x1b" "2";
+    return out +
+           "\x1b"
+           "2";
 }
 
 std::string nec_stream(const Screen& s, Ink ink, const std::function<bool()>& stop) {
-    std::string out = "\x1b" "3\x18";
+    std::string out =
+        "\x1b"
+        "3\x18";
     for (int b = 0; b < 80; ++b) {
         out += std::string("\x1b*\x21\xc0\x03", 5);
         for (int y = Screen::max_y; y >= 0; --y) {
@@ -85,11 +96,15 @@ std::string nec_stream(const Screen& s, Ink ink, const std::function<bool()>& st
         out += '\n';
         if (stop && stop()) return out;
     }
-    return out + "\x1b" "2";
+    return out +
+           "\x1b"
+           "2";
 }
 
 std::string pcl_stream(const Screen& s, bool invert) {
-    std::string out = "\x1b" "E\x1b*t100R\x1b&a5C\x1b*r1A";
+    std::string out =
+        "\x1b"
+        "E\x1b*t100R\x1b&a5C\x1b*r1A";
     for (int y = 0; y < Screen::height; ++y) {
         std::string row;
         for (int j = 0; j < Screen::width / 8; ++j) {
@@ -100,22 +115,33 @@ std::string pcl_stream(const Screen& s, bool invert) {
         }
         for (int twice = 0; twice < 2; ++twice) out += "\x1b*b80W" + row;
     }
-    return out + "\x1b*rB\x1b" "E";
+    return out +
+           "\x1b*rB\x1b"
+           "E";
 }
 
 void hardcopy(Toolkit& tk, int type, bool invert) {
     const auto stop = [&tk] { return key_waiting(tk); };
     switch (static_cast<PrinterType>(type)) {
         case PrinterType::EpsonFx:
-        case PrinterType::Resident: (void)print_job(tk, epson_stream(tk.screen, invert, stop)); break;
-        case PrinterType::NecP6: (void)print_job(tk, nec_stream(tk.screen, {invert, tk.colours.cwindow}, stop)); break;
+        case PrinterType::Resident:
+            (void)print_job(tk, epson_stream(tk.screen, invert, stop));
+            break;
+        case PrinterType::NecP6:
+            (void)print_job(tk, nec_stream(tk.screen, {invert, tk.colours.cwindow}, stop));
+            break;
         case PrinterType::HpLaserJet:
         case PrinterType::HpLaserJet3:
-        case PrinterType::GenericPcl5: (void)print_job(tk, pcl_stream(tk.screen, invert)); break;
+        case PrinterType::GenericPcl5:
+            (void)print_job(tk, pcl_stream(tk.screen, invert));
+            break;
         case PrinterType::GenericHpgl:
         case PrinterType::GenericHpgl2:
-        case PrinterType::PostScript: printertypeerror(tk); break;
-        default: break;
+        case PrinterType::PostScript:
+            printertypeerror(tk);
+            break;
+        default:
+            break;
     }
 }
 
@@ -130,8 +156,10 @@ void install_hotkeys(Toolkit& tk) {
         if (k == Key::AltC) {
             pcxmenu(tk);
         } else if (k == Key::CtrlP || k == Key::AltP) {
-            if (printerready(tk)) hardcopy(tk, tk.printer.printertype, k == Key::AltP);
-            else printererror(tk);
+            if (printerready(tk))
+                hardcopy(tk, tk.printer.printertype, k == Key::AltP);
+            else
+                printererror(tk);
         }
     };
 }

@@ -13,8 +13,15 @@ namespace quorla {
 
 /// The print devices of the settings.
 enum class PrinterType : int {
-    EpsonFx = 1, NecP6 = 2, HpLaserJet = 3, HpLaserJet3 = 4, GenericPcl5 = 5,
-    GenericHpgl = 6, GenericHpgl2 = 7, PostScript = 8, Resident = 9,
+    EpsonFx = 1,
+    NecP6 = 2,
+    HpLaserJet = 3,
+    HpLaserJet3 = 4,
+    GenericPcl5 = 5,
+    GenericHpgl = 6,
+    GenericHpgl2 = 7,
+    PostScript = 8,
+    Resident = 9,
 };
 
 /// True when the port of the settings can take a job now.

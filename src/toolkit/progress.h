@@ -21,7 +21,7 @@ void takeprogress(Toolkit& tk);
 
 /// Opens the strip and closes it when it leaves its scope.
 class ProgressStrip {
-public:
+  public:
     ProgressStrip(Toolkit& tk, std::string_view title) : tk_(tk) {
         saveprogress(tk, title);
         setprogress(tk);
@@ -31,7 +31,7 @@ public:
     ProgressStrip& operator=(const ProgressStrip&) = delete;
     void show(double f) { showprogress(tk_, f); }
 
-private:
+  private:
     Toolkit& tk_;
 };
 

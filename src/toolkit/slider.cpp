@@ -29,7 +29,8 @@ struct Bar {
     /// Distance of the last event point from the bar's start, along the axis.
     int distance(const Toolkit& tk, int along) const {
         const Window& w = current_window(tk);
-        return vertical ? tk.input.mouse_clicked_y - (w.y + y + along) : tk.input.mouse_clicked_x - (w.x + x + along);
+        return vertical ? tk.input.mouse_clicked_y - (w.y + y + along)
+                        : tk.input.mouse_clicked_x - (w.x + x + along);
     }
 };
 
@@ -54,8 +55,10 @@ void draw_arrows(Toolkit& tk, const Bar& b) {
         const int along = i == 0 ? 0 : b.len - b.thick;
         const Point p = b.at(along, 0);
         const char ch = i == 0 ? first_ch : second_ch;
-        if (raised) button(tk, p.x, p.y, b.thick, b.thick, ch, false);
-        else if (k == Key::LeftPress && b.hit(tk, along, b.thick)) button(tk, p.x, p.y, b.thick, b.thick, ch, true);
+        if (raised)
+            button(tk, p.x, p.y, b.thick, b.thick, ch, false);
+        else if (k == Key::LeftPress && b.hit(tk, along, b.thick))
+            button(tk, p.x, p.y, b.thick, b.thick, ch, true);
     }
 }
 
@@ -72,8 +75,10 @@ void draw_thumb(Toolkit& tk, const Bar& b, int pos, int visible, int total) {
     b.box(2 * w + t + s, 1, track_len - t - s, w - 3, r);
     boxcol(tk, r[0], r[1], r[2], r[3], tk.colours.cwindow);
     const Point at = b.at(w + t, 0);
-    if (b.vertical) button(tk, at.x, at.y, w, w + s + 1, ' ', false);
-    else button(tk, at.x, at.y, w + s + 1, w, ' ', false);
+    if (b.vertical)
+        button(tk, at.x, at.y, w, w + s + 1, ' ', false);
+    else
+        button(tk, at.x, at.y, w + s + 1, w, ' ', false);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "toolkit/exit.h"
 #include "toolkit/poll.h"
+#include "toolkit/printer.h"
 
 namespace quorla {
 namespace {
@@ -102,6 +103,7 @@ std::unique_ptr<Toolkit> initwin(const BuildConfig& config,
     auto tk = std::make_unique<Toolkit>(*host_out);
     graphic_start(tk->screen);
     start_clock(*tk);
+    install_hotkeys(*tk);  // Ctrl-P, Alt-P and Alt-C from every dialog
     return tk;
 }
 

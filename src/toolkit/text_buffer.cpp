@@ -2,15 +2,16 @@
 
 #include <algorithm>
 
-
 namespace quorla {
 namespace {
 /// Every line end starts a new line, so an empty last line stays.
 std::vector<std::string> split_at_line_ends(const std::string& text) {
     std::vector<std::string> out(1);
     for (char c : text) {
-        if (c == '\n') out.emplace_back();
-        else out.back() += c;
+        if (c == '\n')
+            out.emplace_back();
+        else
+            out.back() += c;
     }
     return out;
 }

@@ -17,7 +17,8 @@ void text_bar(Toolkit& tk, int x, int y, int n, std::uint8_t bg) {
     tk.screen.bar(x, y + 3 * s, x + 8 * n - 1, y + 4 * s + 7);
 }
 
-void draw_text(Toolkit& tk, int x, int y, std::string_view s, int bar_chars, std::uint8_t fg, std::uint8_t bg) {
+void draw_text(Toolkit& tk, int x, int y, std::string_view s, int bar_chars, std::uint8_t fg,
+               std::uint8_t bg) {
     text_bar(tk, x, y, bar_chars, bg);
     tk.screen.set_color(fg);
     tk.screen.out_text_xy(x, y, s);
@@ -55,7 +56,7 @@ std::string timestr(Toolkit& tk) {
 }
 
 std::string datestr(const CivilTime& t) {
-    static constexpr std::array<const char*, 7> days{"Sunday",   "Monday", "Tuesday", "Wednesday",
+    static constexpr std::array<const char*, 7> days{"Sunday",    "Monday", "Tuesday", "Wednesday",
                                                      "Thuresday", "Friday", "Saturday"};
     char buf[64];
     std::snprintf(buf, sizeof buf, "%s, %2d.%d.%04d", days[static_cast<std::size_t>(t.weekday % 7)],

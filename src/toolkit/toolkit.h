@@ -94,10 +94,10 @@ struct ExitOptions {
 
 /// State the controls share between the passes of a dialog.
 struct DialogState {
-    int act = 0;         // the code of the button that fired last (its lower-case hot letter)
-    bool first = false;  // the first pass of a dialog: controls only draw themselves
-    bool first2 = false; // a combo box's list handles the current event before it waits
-    bool esc = false;    // an input field was left with Esc
+    int act = 0;                       // the code of the button that fired last (its lower-case hot letter)
+    bool first = false;                // the first pass of a dialog: controls only draw themselves
+    bool first2 = false;               // a combo box's list handles the current event before it waits
+    bool esc = false;                  // an input field was left with Esc
     std::array<int, 11> slider_pos{};  // where slider id 1..10 was last drawn
     bool cursorshown = true;           // the input cursor's blink phase
 };
@@ -132,18 +132,18 @@ struct Toolkit {
     std::function<void()> on_close;
     /// Global hot keys Ctrl-P, Alt-P (hardcopy) and Alt-C (photo), set once the toolkit's printing stands.
     std::function<void(int key)> on_hotkey;
-    WindowStack windows;      // the open windows, slot 0 the whole screen
-    DialogState dialog;       // act, first and the controls' memories
-    PrinterSettings printer;  // the print device
-    MenuState menu;           // the menu bar
-    int progwin = 0;          // the progress strip's window, 0 while none is open
-    int pcx_mode = 1;         // the photo dialog's mode: 0 black and white, 1 colour
-    std::string photo_dir;    // where the photo dialog writes: the model directory
-    std::string basedir;      // the program's directory, with the help files
+    WindowStack windows;                   // the open windows, slot 0 the whole screen
+    DialogState dialog;                    // act, first and the controls' memories
+    PrinterSettings printer;               // the print device
+    MenuState menu;                        // the menu bar
+    int progwin = 0;                       // the progress strip's window, 0 while none is open
+    int pcx_mode = 1;                      // the photo dialog's mode: 0 black and white, 1 colour
+    std::string photo_dir;                 // where the photo dialog writes: the model directory
+    std::string basedir;                   // the program's directory, with the help files
     std::string helpfile = "English.hlp";  // the help file of the chosen language
-    std::string search_text;  // the text editor's last search
-    std::string help_loaded;  // the help file whose text help_text holds
-    std::vector<std::string> help_text;  // the help text, loaded once a run, with its unsaved edits
+    std::string search_text;               // the text editor's last search
+    std::string help_loaded;               // the help file whose text help_text holds
+    std::vector<std::string> help_text;    // the help text, loaded once a run, with its unsaved edits
 };
 
 }  // namespace quorla

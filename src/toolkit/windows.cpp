@@ -15,7 +15,8 @@ void set_window_viewport(Toolkit& tk, const Window& w, bool clip) {
 /// A free slot for a new window: the lowest one no open window holds.
 int free_slot(WindowStack& ws) {
     for (std::size_t i = 1; i < ws.win.size(); ++i) {
-        if (ws.win[i].dx == 0 && std::find(ws.order.begin(), ws.order.end(), static_cast<int>(i)) == ws.order.end())
+        if (ws.win[i].dx == 0 &&
+            std::find(ws.order.begin(), ws.order.end(), static_cast<int>(i)) == ws.order.end())
             return static_cast<int>(i);
     }
     ws.win.emplace_back();
@@ -31,7 +32,7 @@ bool covers(const Window& w, int ax, int ay) {
 int open_slot(Toolkit& tk, int x, int y, int w, int h) {
     WindowStack& ws = tk.windows;
     if (ws.win[ws.pwin].back) ws.pwin = 0;  // a window over a background window lies on the screen
-    const int n = free_slot(ws);  // may grow the slots: the base is looked up after
+    const int n = free_slot(ws);            // may grow the slots: the base is looked up after
     const Window& base = ws.win[static_cast<std::size_t>(ws.pwin)];
     Window& nw = ws.win[n];
     nw.x = base.x + x;
@@ -57,14 +58,18 @@ void put_back(Toolkit& tk, std::size_t pos) {
     for (int j = 0; j < w.saved.height; ++j) {
         for (int i = 0; i < w.saved.width; ++i) {
             const int ax = w.x + i, ay = w.y + j;
-            const std::uint8_t c = w.saved.pixels[static_cast<std::size_t>(j * w.saved.width + i)];
+            const std::uint8_t c =
+                w.saved.pixels[static_cast<std::size_t>(j) * static_cast<std::size_t>(w.saved.width) +
+                               static_cast<std::size_t>(i)];
             Window* above = nullptr;
             for (std::size_t k = pos + 1; k < ws.order.size() && !above; ++k) {
                 Window& o = ws.win[ws.order[k]];
                 if (covers(o, ax, ay)) above = &o;
             }
             if (above) {
-                above->saved.pixels[static_cast<std::size_t>((ay - above->y) * above->saved.width + ax - above->x)] = c;
+                above->saved
+                    .pixels[static_cast<std::size_t>((ay - above->y) * above->saved.width + ax - above->x)] =
+                    c;
             } else if (ax >= 0 && ay >= 0 && ax < Screen::width && ay < Screen::height) {
                 tk.screen.put_pixel(ax, ay, c);
             }
@@ -117,9 +122,13 @@ void box_edges(Toolkit& tk, int x, int y, int w, int h, std::uint8_t light, std:
 }
 }  // namespace
 
-void boxup(Toolkit& tk, int x, int y, int w, int h) { box_edges(tk, x, y, w, h, tk.colours.cedge1, tk.colours.cedge2); }
+void boxup(Toolkit& tk, int x, int y, int w, int h) {
+    box_edges(tk, x, y, w, h, tk.colours.cedge1, tk.colours.cedge2);
+}
 
-void boxdn(Toolkit& tk, int x, int y, int w, int h) { box_edges(tk, x, y, w, h, tk.colours.cedge2, tk.colours.cedge1); }
+void boxdn(Toolkit& tk, int x, int y, int w, int h) {
+    box_edges(tk, x, y, w, h, tk.colours.cedge2, tk.colours.cedge1);
+}
 
 void boxcol(Toolkit& tk, int x, int y, int w, int h, std::uint8_t colour) {
     if (w == 0 || h == 0) return;
@@ -183,8 +192,10 @@ void restorewindow(Toolkit& tk) {
     }
     ws.pwin = ws.nwin();
     const Window& top = ws.win[ws.pwin];
-    if (top.back) tk.screen.set_viewport(0, 0, Screen::max_x, Screen::max_y, true);
-    else set_window_viewport(tk, top, top.clip);
+    if (top.back)
+        tk.screen.set_viewport(0, 0, Screen::max_x, Screen::max_y, true);
+    else
+        set_window_viewport(tk, top, top.clip);
 }
 
 void forgetwindow(Toolkit& tk, int n) {

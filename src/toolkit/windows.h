@@ -49,13 +49,13 @@ void watchstr(Toolkit& tk, std::string_view s);
 
 /// Puts the viewport, colours, fonts and write mode of the screen back when it leaves its scope.
 class DrawStateGuard {
-public:
+  public:
     explicit DrawStateGuard(Screen& s);
     ~DrawStateGuard();
     DrawStateGuard(const DrawStateGuard&) = delete;
     DrawStateGuard& operator=(const DrawStateGuard&) = delete;
 
-private:
+  private:
     Screen& screen_;
     Viewport viewport_;
     TextSettings text_;

@@ -13,10 +13,8 @@ for program in quorla quorla-real; do
     work=$(mktemp -d)
     ( cd "$work" && "$build/$program" x >"$work/out.txt" 2>&1 ) &
     pid=$!
-    if id=$(wait_for_window); then
-        sleep 0.3
-        xdotool windowactivate --sync "$id" >/dev/null 2>&1 || xdotool windowfocus "$id" >/dev/null 2>&1
-        xdotool key --window "$id" ctrl+q
+    if wait_for_window >/dev/null; then
+        send_keys ctrl+q
     else
         fail "$program: no window appeared"
         kill "$pid"

@@ -31,3 +31,16 @@ wait_for_window() {
     done
     return 1
 }
+
+# Sends keys to the program's window; the window may be made anew while the program starts, so it is
+# looked up again until the keys are taken.
+send_keys() {
+    local id
+    for _ in $(seq 30); do
+        sleep 0.2
+        id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | tail -1)
+        [ -n "$id" ] || continue
+        xdotool key --window "$id" "$@" 2>/dev/null && return 0
+    done
+    return 1
+}

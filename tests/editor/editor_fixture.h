@@ -88,7 +88,10 @@ struct EditorTest : ::testing::Test {
         host.key(Key::Escape);
         editnet(c);
     }
-    std::uint8_t at(int x, int y) const { return tk.screen.get_pixel(x, y); }
+    /// The colour of screen pixel (x, y), whatever the viewport.
+    std::uint8_t at(int x, int y) const {
+        return tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)];
+    }
     void screenshot(const std::string& name) const {
         const char* out = std::getenv("QUORLA_SCREENSHOTS");
         if (!out) return;

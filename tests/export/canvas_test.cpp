@@ -155,7 +155,13 @@ TEST(Canvas, FontSizesStayWithinWhatTheReadersAccept) {
     EXPECT_EQ(latex_font_scale(0), 1);
     EXPECT_EQ(latex_font_scale(0.2), 1);
     EXPECT_EQ(latex_font_scale(20000), 32768);
-    // A text of height 0 (a comment of size 0) still gets a font of size 1.
+    // A text of height 0 (a comment of size 0) still gets a font of size 1, and the plotter the
+    // smallest size that it reads without an exponent.
+    EXPECT_EQ(draw(setup_500(ExportFormat::Hpgl),
+                   [](Canvas& c) {
+                       c.text({1, 1}, 0, 0, "x");
+                   }),
+              "PUPA500,9500SR0.01,0.01DT@;LBx@\r\n");
     EXPECT_EQ(draw(setup_500(ExportFormat::PostScript),
                    [](Canvas& c) {
                        c.text({1, 1}, 0, 0, "x");

@@ -43,11 +43,13 @@ class Readers : public ::testing::Test {
         fs::create_directories(dir_);
     }
 
-    /// Writes the awkward net in `format` as awkward.`ext`.
+    /// Writes the awkward net in `format` as awkward.`ext`, and the net of extreme sizes as extreme.`ext`.
     void write(ExportFormat format, const std::string& ext) {
-        const ExportedFiles files =
+        const ExportedFiles awkward =
             export_to_memory(testing::awkward_net(), format, testing::awkward_settings());
-        std::ofstream(dir_ / ("awkward." + ext), std::ios::binary) << files.output;
+        std::ofstream(dir_ / ("awkward." + ext), std::ios::binary) << awkward.output;
+        const ExportedFiles extreme = export_to_memory(testing::extreme_net(), format, {"x.pel", true, true});
+        std::ofstream(dir_ / ("extreme." + ext), std::ios::binary) << extreme.output;
     }
 
     std::string log(const std::string& name) const { return read_file(dir_ / name); }
@@ -66,6 +68,9 @@ TEST_F(Readers, GhostscriptShowsEveryNameOfThePostScriptAndEps) {
                         ext + ".log"))
             << log(ext + ".log");
         EXPECT_EQ(log(ext + ".log"), "");
+        EXPECT_TRUE(run(dir_, gs + "-sDEVICE=png16m -r20 -sOutputFile=extreme." + ext + ".png extreme." + ext,
+                        ext + ".extreme.log"))
+            << log(ext + ".extreme.log");
         ASSERT_TRUE(run(dir_, gs + "-sDEVICE=txtwrite -sOutputFile=- awkward." + ext, ext + ".txt"));
         const std::string text = log(ext + ".txt");
         for (const char* s : shown_texts) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
@@ -77,6 +82,8 @@ TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {
     write(ExportFormat::Latex, "tex");
     ASSERT_TRUE(run(dir_, "latex -interaction=nonstopmode -halt-on-error awkward.tex", "latex.log"))
         << log("latex.log");
+    EXPECT_TRUE(run(dir_, "latex -interaction=nonstopmode -halt-on-error extreme.tex", "latex.extreme.log"))
+        << log("latex.extreme.log");
     ASSERT_TRUE(run(dir_, "dvitype awkward.dvi", "dvitype.log"));
     // dvitype shows each run of typeset characters in brackets.
     const std::string typeset = log("dvitype.log");
@@ -100,6 +107,8 @@ TEST_F(Readers, Hp2xxReadsEveryCommandOfHpglAndHpgl2) {
         const std::string report = log(ext + ".log");
         EXPECT_NE(report.find("HPGL command(s) ignored: 0\n"), std::string::npos) << report;
         EXPECT_NE(report.find("Unexpected event(s):  0\n"), std::string::npos) << report;
+        EXPECT_TRUE(
+            run(dir_, "hp2xx -q -m png -f extreme." + ext + ".png extreme." + ext, ext + ".extreme.log"));
     }
 }
 
@@ -110,6 +119,8 @@ TEST_F(Readers, EzdxfReadsEveryTextOfTheDxf) {
     write(ExportFormat::Dxf, "dxf");
     ASSERT_TRUE(run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' awkward.dxf", "dxf.log"))
         << log("dxf.log");
+    EXPECT_TRUE(run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' extreme.dxf", "dxf.extreme.log"))
+        << log("dxf.extreme.log");
     const std::string texts = log("dxf.log");
     for (const char* s : shown_texts) {
         if (std::string(s) == "Quorla v1.35") continue;  // DXF has no caption

@@ -42,4 +42,15 @@ inline Net awkward_net() {
 
 inline ExportSettings awkward_settings() { return {"odd(1)_%.pel", true, true}; }
 
+/// Texts at the ends of their range: size 0, and size 255 with a long line at the right edge.
+inline Net extreme_net() {
+    NetFixture f;
+    f.place("P", 1, 1);
+    f.transition("T", 100, 100);
+    f.arc(1, 1, 3, 1);
+    f.text("tiny\r", 50, 50, 0);
+    f.text(std::string(200, 'W') + "\r" + std::string(20, '\r'), 100, 100, 255, 1, 30, 20);
+    return f.net;
+}
+
 }  // namespace quorla::testing

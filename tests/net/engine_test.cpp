@@ -289,3 +289,102 @@ TEST(Engine, BreakingOffSettlingSetsItToZero) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+class Ending : public Recorder {
+  public:
+    void eosmessage() override { ++messages; }
+    bool break_settling(bool) override { return false; }
+    int messages = 0;
+};
+
+TEST(AutoSettling, StopsWhenTheMarkingShowsNoTrend) {
+    Ending observer;
+    Net net = read_net(
+        "p source 2 f\nm 0 1\np queue 65535 f\np idle 2 f\nm 0 1\n"
+        "t arrive e(100)\nv source k(1) 0\nz source k(1) 0\nz queue k(1) 0\n"
+        "t serve e(50)\nv queue k(1) 0\nv idle k(1) 0\nz idle k(1) 0\n");
+    Engine engine(net, &observer);
+    engine.watch.fxy = 20;
+    engine.watch.messnr = 2;
+    initrnd(engine.rng);
+    engine.initsim(true);
+    EXPECT_EQ(engine.time, 0);
+    EXPECT_GT(engine.maxauto, 0);
+    EXPECT_EQ(net.pla[2].throughput, 0);
+    EXPECT_EQ(observer.messages, 0);
+}
+
+TEST(AutoSettling, EndOfRunBreaksItOff) {
+    Ending observer;
+    // The place fills up steadily and then the net is dead.
+    Net net = read_net("p P 100 f\nt gen k(1)\nz P k(1) 0\n");
+    Engine engine(net, &observer);
+    engine.watch.fxy = 1;  // a transition measure of gen, which has no input arc: its output place
+    engine.watch.messnr = 1;
+    initrnd(engine.rng);
+    engine.initsim(true);
+    EXPECT_EQ(observer.messages, 1);
+    EXPECT_EQ(engine.eos, RunEnd::Dead);
+    EXPECT_EQ(net.pla[1].markierung, 100u);
+    // Without any arc there is nothing to watch, and nothing runs.
+    Net bare = read_net("t lonely k(1)\n");
+    Engine idle(bare, &observer);
+    idle.watch.fxy = 1;
+    idle.initsim(true);
+    EXPECT_EQ(idle.event, 0);
+    EXPECT_EQ(bare.tra[1].test, true);
+    // An arc's third weight parameter as a variable means fixed settling instead.
+    Net fixed = read_net("s 10\np P 100 f\nt gen k(1)\nz P k(1) 0\n");
+    fixed.varx.kind = 9;
+    Engine settled(fixed, &observer);
+    settled.watch.fxy = 1;
+    settled.initsim(true);
+    EXPECT_EQ(settled.maxauto, 10);
+    EXPECT_EQ(observer.messages, 1);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+/// Which transition the replay of the reachability search starts from a node whose last tried
+/// transition is previous; transitions 2, 5 and 7 have the best priority.
+Index replayed(Index previous, Index postn) {
+    std::string text;
+    for (int t = 1; t <= 7; ++t)
+        text += "t T" + std::to_string(t) + " k(1) " + (t == 2 || t == 5 || t == 7 ? "0" : "1") + "\n";
+    Net net = read_net(text);
+    net.nod.resize(3);
+    net.nod[1].posttrans = Index(previous);
+    net.nod[0].posttrans = 4;  // the path to node 0 went on with T4
+    Engine engine(net);
+    initrnd(engine.rng);
+    engine.initsim(false);
+    engine.anac = true;
+    engine.expanding = 1;
+    engine.postn = postn;
+    engine.timestep(false);
+    Index active = 0;
+    for (Index t = 1; t <= net.ntra(); ++t) {
+        if (net.tra[t].aktiv) {
+            EXPECT_EQ(active, 0u) << "one activation per step";
+            active = t;
+        }
+    }
+    return active;
+}
+
+TEST(Engine, ReplayFollowsTheSearch) {
+    EXPECT_EQ(replayed(3, 1), 5u);  // the smallest best-priority transition above the last one
+    EXPECT_EQ(replayed(7, 1), 7u);  // none above: the last one stays
+    EXPECT_EQ(replayed(0, 1), 2u);
+    EXPECT_EQ(replayed(3, 0), 4u);  // on the path to a node, its recorded transition
+}
+
+}  // namespace
+}  // namespace quorla::testing

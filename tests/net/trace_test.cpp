@@ -1,13 +1,56 @@
-// Whole runs from seed 21 against logs recorded by an independent engine, byte for byte.
+// Whole runs from seed 21 against the logs and statistics tables recorded by an independent
+// engine, byte for byte.
+#include "base/numtext.h"
 #include "net/eventlog.h"
 #include "net/trace_support.h"
 
 namespace quorla::testing {
 namespace {
 
+/// s padded with blanks or cut to exactly n characters.
+std::string fit(const std::string& s, std::size_t n) {
+    std::string out = s.substr(0, n);
+    return out + std::string(n - out.size(), ' ');
+}
+
+/// The statistics table of all places or all transitions, written as the shell's Test menu does,
+/// to check the measures against the recorded runs.
+std::string statistics_table(Net& net, const Engine& run, bool places, const std::string& file) {
+    const std::string rule(79, '-');
+    const Index n = places ? net.npla() : net.ntra();
+    const int first = places ? 7 : 1;
+    const int last = places ? 20 : 6;
+    std::string out;
+    auto line = [&out](const std::string& text) { out += text + "\r\n"; };
+    for (Index s = 1; s == 1 || s <= n; s += 5) {
+        const Index e = std::min<Index>(s + 4, n);
+        std::string header = places ? "Placename        " : "Transitionname   ";
+        for (Index i = s; i <= e; ++i) header += fit(places ? net.pla[i].name : net.tra[i].name, 10);
+        line(header);
+        line(rule);
+        for (int m = first; m <= last && n > 0; ++m) {
+            std::string text = fit(kMessname[m], 15) + "  ";
+            for (Index i = s; i <= e; ++i) {
+                const float v = point(net, run.watch, run.time, m, i);
+                text += v < 0 ? std::string(10, ' ') : fit(xstr(v, 8, 3), 10);
+            }
+            line(text);
+        }
+        line("");
+    }
+    const int blank = places ? 7 : 3;
+    for (int i = 0; i < blank; ++i) line("");
+    line(rule);
+    line(" Model: " + file + "    Time: " + xstr(double(run.time), 12, 0) +
+         "    Event: " + std::to_string(run.event) + "    Step: " + std::to_string(run.takt));
+    line(rule);
+    for (int i = 0; i < blank; ++i) line("");
+    return out;
+}
+
 class Trace : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(Trace, LogMatchesRecordedRun) {
+TEST_P(Trace, LogAndTablesMatchRecordedRun) {
     const std::string name = GetParam();
     Net net = read_net(data_file(name + ".pel"));
     LogObserver observer(net);
@@ -23,6 +66,8 @@ TEST_P(Trace, LogMatchesRecordedRun) {
     const std::string expected = data_file(name + ".log");
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(observer.log, expected);
+    EXPECT_EQ(statistics_table(net, run, true, name + ".pel"), data_file(name + ".places.tst"));
+    EXPECT_EQ(statistics_table(net, run, false, name + ".pel"), data_file(name + ".transitions.tst"));
 }
 
 INSTANTIATE_TEST_SUITE_P(KnownRuns, Trace,

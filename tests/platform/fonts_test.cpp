@@ -158,7 +158,7 @@ TEST(StrokeFont, CapitalsAndDigitsSpanUnits12To36AndLowerCaseHasItsOwnHeights) {
     }
     for (char c : std::string_view("acemnorsuvwxz")) {
         const Box b = bounds(static_cast<std::uint8_t>(c));
-        EXPECT_EQ(b.y1, 20) << c;
+        EXPECT_EQ(b.y1, 16) << c;
         EXPECT_EQ(b.y2, 36) << c;
     }
     for (char c : std::string_view("gjpqy")) EXPECT_EQ(bounds(static_cast<std::uint8_t>(c)).y2, 44) << c;

@@ -119,6 +119,16 @@ TEST_F(PollTest, TicksNeverRestartAtMidnight) {
     EXPECT_GT(ticks(tk), before + 18);
 }
 
+TEST_F(PollTest, StopwatchStartsAtATickEdgeWhileInputWaits) {
+    host.after(0).click(5, 5);
+    pressed(tk);  // the click's press is taken; its release stays queued
+    const std::int64_t t = starttime(tk);
+    EXPECT_EQ(-t, ticks(tk));
+    EXPECT_NEAR(showtime(tk, t), 0.0, 1e-9);
+    EXPECT_TRUE(pressed(tk));
+    EXPECT_EQ(tk.input.key, Key::LeftRelease);
+}
+
 TEST(Area, EdgesAndWrap) {
     EXPECT_TRUE(areaxy(10, 10, 10, 10, 1, 1));
     EXPECT_FALSE(areaxy(10, 10, 10, 10, 0, 5));  // a width of 0 is never hit

@@ -1,0 +1,83 @@
+// Events per second of the engine on an M/M/1 queue and on closed rings, each beside a
+// hand-written loop for the same net; the speed of reading models; the memory of the largest run.
+#include <sys/resource.h>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/handloop.h"
+#include "bench/nets.h"
+#include "net/engine.h"
+#include "net/modelreader.h"
+
+namespace quorla::bench {
+namespace {
+
+constexpr std::int64_t kEvents = 4'000'000;
+
+Net read(const std::string& text) {
+    Net net;
+    net.capacity = Capacities::from_count(32000);
+    if (read_model(text, net, nullptr)) std::abort();
+    return net;
+}
+
+void run_engine(benchmark::State& state, const std::string& text) {
+    Net net = read(text);
+    std::int64_t events = 0;
+    for (auto _ : state) {
+        Engine engine(net);
+        engine.rng.startseed = 21;
+        initrnd(engine.rng);
+        engine.initsim(false);
+        while (engine.event < kEvents && engine.eos == RunEnd::Running) engine.timestep(false);
+        events += engine.event;
+        benchmark::DoNotOptimize(engine.time);
+    }
+    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
+}
+
+void EngineMM1(benchmark::State& state) { run_engine(state, mm1_model()); }
+void EngineRing(benchmark::State& state) { run_engine(state, ring_model(int(state.range(0)))); }
+
+void LoopMM1(benchmark::State& state) {
+    std::int64_t events = 0;
+    for (auto _ : state) events += mm1_loop(kEvents, 21);
+    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
+}
+
+void LoopRing(benchmark::State& state) {
+    std::int64_t events = 0;
+    for (auto _ : state) events += ring_loop(int(state.range(0)), kEvents, 21);
+    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
+}
+
+void ReadRing(benchmark::State& state) {
+    const std::string text = ring_model(int(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(read(text).npla());
+}
+
+/// The largest ring read and run, with the process's peak resident memory afterwards.
+void MemoryRing2000(benchmark::State& state) {
+    for (auto _ : state) {
+        Net net = read(ring_model(2000));
+        Engine engine(net);
+        initrnd(engine.rng);
+        engine.initsim(false);
+        while (engine.event < kEvents) engine.timestep(false);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["peak_rss_mb"] = double(usage.ru_maxrss) / 1024.0;
+}
+
+BENCHMARK(EngineMM1)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopMM1)->Unit(benchmark::kMillisecond);
+BENCHMARK(EngineRing)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoopRing)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadRing)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemoryRing2000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace quorla::bench
+
+BENCHMARK_MAIN();

@@ -1,0 +1,88 @@
+#include "analysis/resultfiles.h"
+
+#include "analysis/experiment.h"
+#include "base/numtext.h"
+
+namespace quorla {
+
+namespace {
+
+constexpr const char* kEol = "\r\n";
+
+std::string fixed8(float x) {
+    std::string s = xstr(double(x), 8, 3);
+    s.resize(8, ' ');
+    return s;
+}
+
+std::string cell(float v) { return lstrreal(double(v), 5, 5); }
+
+}  // namespace
+
+std::string dis_table(const SavedHistogram& h) {
+    std::string out;
+    int i = 0;
+    for (; i < h.nkla; ++i) {
+        const float x = h.samplemin + float(i) * h.classwidth;
+        if (x > h.samplemax) break;
+        out += fixed8(x);
+        out += ' ';
+        out += xstr(double(h.freq[std::size_t(i + 1)]), 8, 3);
+        out += kEol;
+    }
+    out += fixed8(h.samplemin + float(i) * h.classwidth);
+    out += ' ';
+    out += xstr(0.0, 8, 3);
+    out += kEol;
+    return out;
+}
+
+std::string tri_table(const AnalysisState& st, bool both) {
+    const CurveStore& cs = st.curves;
+    std::string out;
+    if (both) {
+        out += "0";
+        for (int j = 1; j <= st.ysteps + 1; ++j) {
+            out += '\t';
+            out += cell(step_value(st.yr1, st.yr2, st.ysteps, j));
+        }
+        out += kEol;
+        for (int k = 1; k <= st.xsteps + 1; ++k) {
+            out += cell(step_value(st.xr1, st.xr2, st.xsteps, k));
+            for (int j = 1; j <= st.ysteps + 1; ++j) {
+                out += '\t';
+                out += cell(cs.curve[std::size_t(j)][std::size_t(k)]);
+            }
+            out += kEol;
+        }
+        return out;
+    }
+    const std::size_t c = std::size_t(cs.curvenr);
+    const int n = cs.curvepoints[c];
+    for (int i = 1; i <= n; ++i) {
+        const float x = cs.curveminx[c] + float(i - 1) * (cs.curvemaxx[c] - cs.curveminx[c]) / float(n - 1);
+        out += cell(x);
+        out += '\t';
+        out += cell(cs.curve[std::size_t(i)][c]);
+        out += kEol;
+    }
+    return out;
+}
+
+std::string mea_table(const CurveStore& cs) {
+    std::string out;
+    for (int c = 1; c <= cs.curvenr; ++c) {
+        out += cell(float(c));
+        out += '\t';
+        out += cell(cs.curve[std::size_t(c)][1]);
+        out += kEol;
+    }
+    return out;
+}
+
+std::string result_name(const std::string& typed, const std::string& ext) {
+    std::string name = typed + ".";
+    return name.substr(0, name.find('.') + 1) + ext;
+}
+
+}  // namespace quorla

@@ -1,0 +1,113 @@
+// Replicated estimation against queueing theory, and its stopping rule, breaks and ends.
+#include "analysis/estimation.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "netfixture.h"
+
+namespace quorla::test {
+namespace {
+
+// Poisson arrivals at mean distance 100 and one exponential server of mean 50: utilisation 0.5
+// and a mean of 0.5 waiting (the token in service has left the queue).
+const char* const kMM1 =
+    "p queue 65535 r\n"
+    "t arrive e(100)\n"
+    "z queue k(1) 1\n"
+    "t serve e(50)\n"
+    "v queue k(1) 1\n";
+
+struct Bench {
+    Net net;
+    Engine engine{net};
+    EstimationSettings settings;
+    explicit Bench(const char* text) : net(load_net(text)) {}
+    Estimate estimate(int fxy, Index e, RunControl& control) {
+        engine.watch.fxy = std::uint8_t(fxy);
+        engine.watch.messnr = e;
+        return getsample(engine, net, settings, control);
+    }
+};
+
+TEST(Estimation, MM1UtilisationAndQueueLengthWithinTheExactnessAsked) {
+    struct Case {
+        int fxy;
+        const char* element;
+        double theory;
+    };
+    for (const Case c : {Case{6, "serve", 0.5}, Case{20, "queue", 0.5}}) {
+        Bench s(kMM1);
+        s.settings.prober = Probe::ModelTime;
+        s.settings.stepevents = 20000;
+        s.settings.settlingc = false;
+        s.settings.exactw = kExactness[4].factor;  // 5 %
+        SilentControl control;
+        const Index e = c.fxy <= 6 ? transition_nr(s.net, c.element) : place_nr(s.net, c.element);
+        const Estimate est = s.estimate(c.fxy, e, control);
+        ASSERT_EQ(est.outcome, RunOutcome::Done);
+        EXPECT_GE(est.runs, kMinRuns);
+        // Twice the half-width of the 95 % interval the rule asked for.
+        EXPECT_NEAR(est.ex, c.theory, 2 * 0.05 * c.theory) << c.element;
+        EXPECT_GE(double(est.runs), std::trunc(est.dx * s.settings.exactw / (est.ex * est.ex)));
+    }
+}
+
+TEST(Estimation, RunCountsOfTheStoppingRule) {
+    // "?  %" asks for a single run; a measure that is 0 in every run stops after seven.
+    Bench once(kMM1);
+    once.settings.exactw = 0;
+    once.settings.prober = Probe::ModelTime;
+    SilentControl control;
+    EXPECT_EQ(once.estimate(6, 2, control).runs, 1);
+
+    Bench zero(kMM1);
+    zero.settings.prober = Probe::ModelTime;
+    zero.settings.exactw = kExactness[6].factor;
+    const Estimate est = zero.estimate(14, 1, control);  // LossSum of a place that loses nothing
+    EXPECT_EQ(est.ex, 0);
+    EXPECT_EQ(est.runs, kMinRuns);
+}
+
+TEST(Estimation, RequiredRunsAreNotCutTo16Bits) {
+    // Service times of mean 0.3, rounded: mostly 0, sometimes 1. Their relative variance is about 4,
+    // so 1 % asks for some 150000 single-observation runs.
+    Bench s("p queue 65535 r\nm 1 1\nt serve e(0.3)\nv queue k(1) 1\nz queue k(1) 1\n");
+    s.settings.exactw = kExactness[6].factor;
+    s.settings.stepevents = 1;
+    s.settings.settlingc = false;
+    SilentControl control;
+    const Estimate est = s.estimate(4, 1, control);
+    ASSERT_EQ(est.outcome, RunOutcome::Done);
+    EXPECT_GT(est.runs, 65535);
+    EXPECT_GE(double(est.runs), std::trunc(est.dx * s.settings.exactw / (est.ex * est.ex)));
+    EXPECT_GT(est.dx, 0);
+}
+
+TEST(Estimation, UndefinedMeasureGivesMinusOneAfterOneRun) {
+    Bench s(kMM1);
+    s.settings.stepevents = 0;  // a counting probe below 1 makes no step: read at time 0
+    SilentControl control;
+    const Estimate est = s.estimate(6, 2, control);
+    EXPECT_EQ(est.outcome, RunOutcome::Done);
+    EXPECT_EQ(est.ex, -1);
+    EXPECT_EQ(est.runs, 1);
+    EXPECT_EQ(s.engine.event, 0);
+}
+
+TEST(Estimation, BreakAndEndAreResultsOfTheirOwn) {
+    Bench broken(kMM1);
+    CountingControl stop(50);
+    EXPECT_EQ(broken.estimate(6, 2, stop).outcome, RunOutcome::Broken);
+    EXPECT_EQ(stop.messages, 0);
+
+    // One token, one firing: the net ends before its hundred observations.
+    Bench dead("p a 1 r\nm 1 1\nt once k(1)\nv a k(1) 1\n");
+    CountingControl control;
+    EXPECT_EQ(dead.estimate(6, 1, control).outcome, RunOutcome::Ended);
+    EXPECT_EQ(control.messages, 1);
+}
+
+}  // namespace
+}  // namespace quorla::test

@@ -1,0 +1,226 @@
+#include "toolkit/controls.h"
+
+#include "toolkit/dialog.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+#include "toolkit_fixture.h"
+
+namespace quorla {
+namespace {
+
+struct ControlsTest : ToolkitTest {
+    static constexpr int wx = 100, wy = 100;  // the dialog window's origin on the screen
+    void open() {
+        savewindow(tk, wx, wy, 300, 200, true);
+        tk.input.key = Key::None;
+    }
+    /// One dialog pass after the next event.
+    void next() {
+        tk.dialog.first = false;
+        dialog_wait(tk);
+    }
+};
+
+TEST_F(ControlsTest, ButtonCodesAndHotLetters) {
+    struct Case {
+        const char* caption;
+        int key;
+        bool fires;
+        int code;
+    };
+    const Case cases[] = {
+        {"saVe", 's', false, 'v'},    {"saVe", 'v', true, 'v'},   {"saVe", 'V', true, 'v'},
+        {"Ok", 'o', true, 'o'},       {"A", 'a', true, 'A'},      {"print", 'p', false, 'p'},
+        {"Run fast", ' ', true, 'r'}, {"Cancel", 'c', true, 'c'},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        tk.input.key = c.key;
+        int act = 0;
+        buttonact(tk, 10, 10, 60, 20, c.caption, act);
+        EXPECT_EQ(act != 0, c.fires);
+        EXPECT_EQ(button_code(c.caption), c.code);
+    }
+}
+
+TEST_F(ControlsTest, ButtonFiresOnItsPressAlsoWhenReleasedOutside) {
+    open();
+    host.click(wx + 30, wy + 20);
+    host.press(wx + 30, wy + 20).release(wx + 250, wy + 150);
+    host.click(wx + 150, wy + 150);
+    int fired = 0;
+    for (int i = 0; i < 4; ++i) {  // a firing button takes its release itself
+        next();
+        int act = 0;
+        buttonact(tk, 10, 10, 60, 20, "Go", act);
+        fired += act == 'g';
+    }
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(ControlsTest, CheckBoxAndRadioGroupFollowClicks) {
+    open();
+    bool b = false;
+    int sel = 0;
+    const std::vector<std::string> labels{"one", "two", "three"};
+    host.click(wx + 25, wy + 25).click(wx + 45, wy + 75).click(wx + 45, wy + 60).click(wx + 25, wy + 25);
+    std::vector<std::pair<bool, int>> seen;
+    for (int i = 0; i < 8; ++i) {
+        next();
+        buttoncheck(tk, 20, 20, "check", b);
+        buttonradio(tk, 40, 45, labels, sel, true);
+        if (tk.input.key == Key::LeftPress) seen.emplace_back(b, sel);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, int>>{{true, 0}, {true, 2}, {true, 1}, {false, 1}}));
+    EXPECT_EQ(at(wx + 45, wy + 60 + 5), 2);  // the chosen item's square is green inside
+}
+
+TEST_F(ControlsTest, SliderStepsOnArrowsAndJumpsOnTheTrack) {
+    open();
+    int pos = 0;
+    tk.dialog.first = true;
+    EXPECT_FALSE(slider(tk, 200, 10, 15, 150, pos, 10, 10, 4));  // everything visible: nothing drawn
+    EXPECT_FALSE(slider(tk, 200, 10, 15, 150, pos, 10, 50, 4));  // the drawing pass
+    host.click(wx + 205, wy + 150)
+        .click(wx + 205, wy + 150)
+        .click(wx + 205, wy + 15)
+        .click(wx + 205, wy + 85);
+    std::vector<int> moved;
+    for (int i = 0; i < 8; ++i) {
+        next();
+        if (slider(tk, 200, 10, 15, 150, pos, 10, 50, 4)) moved.push_back(pos);
+    }
+    // Down, down, up, then the middle of the track: (50 - 10) * (75 - 15) / 120.
+    EXPECT_EQ(moved, (std::vector<int>{1, 2, 1, 20}));
+}
+
+TEST_F(ControlsTest, InputFieldEditing) {
+    struct Case {
+        const char* name;
+        std::string start;
+        std::function<void(test::ScriptedHost&)> script;
+        std::string result;
+        bool esc;
+    };
+    const int fx = 20, fy = 30;  // the field
+    const auto in_field = [&](test::ScriptedHost& h) { h.click(wx + fx + 4, wy + fy + 2); };
+    const Case cases[] = {
+        {"first key replaces", "old",
+         [&](auto& h) {
+             in_field(h);
+             h.type("ab").key(Key::Enter);
+         },
+         "ab", false},
+        {"after a cursor key it inserts", "old",
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::End).type("er").key(Key::Enter);
+         },
+         "older", false},
+        {"backspace and delete", "abcd",
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::End).key(Key::Backspace).key(Key::Home).key(Key::Del).key(Key::Enter);
+         },
+         "bc", false},
+        {"no room beyond the width", "",
+         [&](auto& h) {
+             in_field(h);
+             h.type("123456789").key(Key::Enter);
+         },
+         "123456", false},
+        {"blanks cut", "",
+         [&](auto& h) {
+             in_field(h);
+             h.type("two words").key(Key::Enter);
+         },
+         "two", false},
+        {"escape", "x",
+         [&](auto& h) {
+             in_field(h);
+             h.key(Key::Escape);
+         },
+         "x", true},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string s = c.start;
+        c.script(host);
+        next();
+        EXPECT_TRUE(input(tk, fx, fy, s, 6, input_colours(tk), false));
+        EXPECT_EQ(s, c.result);
+        EXPECT_EQ(tk.dialog.esc, c.esc);
+        EXPECT_EQ(tk.dialog.act, Act::Edited);
+    }
+    // A press elsewhere does not start editing.
+    std::string s = "keep";
+    host.click(wx + 200, wy + 150);
+    next();
+    EXPECT_FALSE(input(tk, fx, fy, s, 6, input_colours(tk), false));
+}
+
+TEST_F(ControlsTest, NumberFieldRefusesBadValuesAndNeverLocks) {
+    open();
+    const auto edit = [&](double& v, const std::string& typed) {
+        host.click(wx + 24, wy + 32).type(typed).key(Key::Enter);
+        next();
+        return number_field(tk, 20, 30, v, 5, 3, 1, 100);
+    };
+    double v = 5;
+    EXPECT_TRUE(edit(v, "42"));
+    EXPECT_EQ(v, 42);
+    EXPECT_FALSE(edit(v, "500"));
+    EXPECT_EQ(v, 42);
+    EXPECT_FALSE(edit(v, "4x"));
+    EXPECT_EQ(v, 42);
+    double stored_out_of_range = 0;  // a stored value outside the range is shown and can be corrected
+    EXPECT_FALSE(edit(stored_out_of_range, "0"));
+    EXPECT_TRUE(edit(stored_out_of_range, "7"));
+    EXPECT_EQ(stored_out_of_range, 7);
+}
+
+TEST_F(ControlsTest, ConfirmationBox) {
+    struct Case {
+        const char* name;
+        std::function<void(test::ScriptedHost&)> script;
+        bool cancelled;
+    };
+    const int ok_x = 220 + 15 + 40, ok_y = 210 + 30 + 10, cancel_x = 220 + 105 + 40;
+    const Case cases[] = {
+        {"Enter on Ok", [](auto& h) { h.key(Key::Enter); }, false},
+        {"Right then Enter", [](auto& h) { h.key(Key::Right).key(Key::Enter); }, true},
+        {"Right then a click on Ok", [&](auto& h) { h.key(Key::Right).click(ok_x, ok_y); }, false},
+        {"Right then its hot letter", [](auto& h) { h.key(Key::Right).type("o"); }, false},
+        {"Cancel button", [&](auto& h) { h.click(cancel_x, ok_y); }, true},
+        {"Escape", [](auto& h) { h.key(Key::Escape); }, true},
+        {"right click", [&](auto& h) { h.click(10, 10, 2); }, true},
+    };
+    pattern();
+    const auto before = pixels();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.script(host);
+        EXPECT_EQ(cancel(tk, 220, 210, "SAVE EDITS ?"), c.cancelled);
+        EXPECT_EQ(pixels(), before);
+    }
+}
+
+TEST_F(ControlsTest, FileNameFieldKeepsTheTypedNameUntilTheDialogEnds) {
+    const FileNameRule rule{"noname.pcx", ".pcx", "", 12};
+    EXPECT_EQ(apply_name_rule("photo", rule), "photo.pcx");
+    EXPECT_EQ(apply_name_rule("a.b.c", rule), "a.pcx");
+    EXPECT_EQ(apply_name_rule("", rule), "noname.pcx");
+    open();
+    std::string name = "noname.pcx";
+    host.click(wx + 24, wy + 32).type("shot").key(Key::Enter).click(wx + 200, wy + 150);
+    for (int i = 0; i < 3; ++i) {
+        next();
+        file_name_field(tk, 20, 30, name, rule);
+    }
+    EXPECT_EQ(name, "shot.pcx");
+}
+
+}  // namespace
+}  // namespace quorla

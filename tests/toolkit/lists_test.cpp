@@ -1,0 +1,195 @@
+#include "toolkit/lists.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "toolkit/controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/directory.h"
+#include "toolkit/windows.h"
+#include "toolkit_fixture.h"
+
+namespace quorla {
+namespace {
+
+struct ListsTest : ToolkitTest {
+    static constexpr int wx = 100, wy = 60;
+    ListState colours{{"red", "green", "blue", "cyan", "magenta", "yellow", "black"}, 1, 0};
+    void open() {
+        pattern();
+        savewindow(tk, wx, wy, 400, 300, true);
+        tk.input.key = Key::None;
+    }
+    /// Runs dialog passes of a selector at (40, 50) until n events have been seen.
+    void passes(int n, int rows) {
+        tk.dialog.first = true;
+        selectbox(tk, 40, 50, colours, 10, rows, 13);
+        for (int i = 0; i < n; ++i) {
+            tk.dialog.first = false;
+            dialog_wait(tk);
+            selectbox(tk, 40, 50, colours, 10, rows, 13);
+        }
+    }
+};
+
+TEST_F(ListsTest, DropDownChoosesARowByClickAndPutsBackTheDialog) {
+    open();
+    const auto before_list = [&] {
+        tk.dialog.first = true;
+        selectbox(tk, 40, 50, colours, 10, 4, 13);
+        return pixels();
+    }();
+    const int arrow_x = wx + 40 + 80 + 5, arrow_y = wy + 50;
+    // The list opens below the box at (37, 61); row 3 lies 13 pixels a row further down.
+    host.click(arrow_x, arrow_y).click(wx + 60, wy + 61 + 13 * 2 + 6);
+    tk.dialog.first = false;
+    dialog_wait(tk);
+    selectbox(tk, 40, 50, colours, 10, 4, 13);
+    EXPECT_EQ(colours.top + colours.sel, 3);
+    EXPECT_EQ(tk.dialog.act, Act::ListRow);
+    EXPECT_EQ(tk.windows.pwin, 1);  // back in the dialog
+    // Only the text box changed: the list left nothing behind.
+    int changed = 0;
+    const auto now = pixels();
+    for (std::size_t i = 0; i < now.size(); ++i) changed += now[i] != before_list[i];
+    EXPECT_GT(changed, 0);
+    EXPECT_EQ(count(wx + 37, wy + 75, wx + 37 + 100, wy + 110, 3), 0);  // no cyan highlight left
+}
+
+TEST_F(ListsTest, DropDownByKeyboardAndOpeningUpwards) {
+    open();
+    host.key(25).key(Key::Down).key(Key::Down).key(Key::Enter);  // Ctrl-Y is the arrow's hot key
+    passes(1, -4);
+    EXPECT_EQ(colours.top + colours.sel, 3);
+    EXPECT_EQ(tk.dialog.act, Act::ListEnter);
+    EXPECT_EQ(tk.input.key, Key::Consumed);
+    // A longer list scrolls: End of the visible rows, then Down scrolls one entry.
+    colours.sel = 1;
+    colours.top = 0;
+    host.key(25).key(Key::End).key(Key::Down).key(Key::Down).key(Key::Enter);
+    passes(1, 4);
+    EXPECT_EQ(colours.top, 2);
+    EXPECT_EQ(colours.top + colours.sel, 6);
+}
+
+TEST_F(ListsTest, ComboBoxTakesClicksAndLeavesLettersToTheDialog) {
+    open();
+    ListState files;
+    for (int i = 0; i < 300; ++i) files.entries.push_back("file" + std::to_string(i));  // any number
+    std::string s;
+    tk.dialog.first = true;
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(s, "file0");
+    // A click on the third row takes it; a letter returns to the dialog with act unchanged.
+    host.click(wx + 60, wy + 61 + 13 * 2 + 6).type("q");
+    tk.dialog.first = false;
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(s, "file2");
+    EXPECT_EQ(tk.dialog.act, Act::ListRow);
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(tk.input.key, 'q');
+    host.key(Key::CtrlPgDn).key(Key::Enter);
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(s, "file299");
+    EXPECT_EQ(files.top, 292);
+}
+
+struct DirectoryTest : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / unique_name("quorla_readdir_test");
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir / "Models");
+        std::filesystem::create_directories(dir / "old.pel");  // a folder that matches the mask
+        for (const char* f : {"AB.PEL", "queue model.pel", "a.b.c.pel", "longername_here.pel", "note.txt"})
+            std::ofstream(dir / f) << "x";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+};
+
+TEST_F(DirectoryTest, RowsLookAlignedAndKeepTheirTrueNames) {
+    const DirListing l = readdir(dir.string() + "/", "*.pel");
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (const DirRow& r : l.rows) rows.emplace_back(r.shown, r.true_name);
+    EXPECT_EQ(l.nsub, 3);
+    EXPECT_EQ(rows, (std::vector<std::pair<std::string, std::string>>{
+                        {"..", ".."},
+                        {"MODELS", "Models"},
+                        {"OLD     .PEL", "old.pel"},
+                        {"a       .b.c", "a.b.c.pel"},
+                        {"ab      .pel", "AB.PEL"},
+                        {"longername_here.pel", "longername_here.pel"},
+                        {"queue model.pel", "queue model.pel"},
+                    }));
+    EXPECT_TRUE(readdir("/", "*.*").rows.empty() || readdir("/", "*.*").rows.front().shown != "..");
+    EXPECT_TRUE(readdir(dir.string() + "/missing/", "*.*").rows.empty());
+}
+
+TEST_F(DirectoryTest, MasksPathsAndDrives) {
+    EXPECT_TRUE(mask_matches("*.pel", "Queue.PEL"));
+    EXPECT_FALSE(mask_matches("*.pel", "queue.pelx"));
+    EXPECT_TRUE(mask_matches("a?c.*", "abc.txt"));
+    EXPECT_TRUE(existpath(dir.string() + "/Models/"));
+    EXPECT_FALSE(existpath(dir.string() + "/nothing/"));
+    int current = 0;
+    EXPECT_EQ(readdrive(current), std::vector<std::string>{"[-C-]"});
+    EXPECT_EQ(current, 1);
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(ListsTest, DropDownReturnsToTheWindowThatWasCurrent) {
+    pattern();
+    savewindow(tk, 0, 300, 200, 100, true);  // a window below the dialog, closed while the dialog stays
+    const int below = tk.windows.pwin;
+    activewindow(tk, 0);
+    savewindow(tk, wx, wy, 400, 200, true);
+    const int dialog = tk.windows.pwin;
+    activewindow(tk, below);
+    restorewindow(tk);  // its slot is free again, so the list takes a slot below the dialog's
+    ASSERT_EQ(tk.windows.pwin, dialog);
+    host.key(25).key(Key::Enter);
+    passes(1, 4);
+    EXPECT_EQ(tk.windows.pwin, dialog);
+    EXPECT_EQ(tk.screen.viewport().x1, wx);
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(ListsTest, EditableComboBoxTakesATypedName) {
+    open();
+    ListState files{{"a.pel", "b.pel"}, 1, 0};
+    std::string s = "noname.pel";
+    const auto pass = [&] {
+        tk.dialog.first = false;
+        dialog_wait(tk);
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, true);
+    };
+    tk.dialog.first = true;
+    host.click(wx + 300,
+               wy + 250);  // the short list takes the drawing pass's events: a press outside ends it
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, true);
+    EXPECT_EQ(s, "noname.pel");
+    EXPECT_EQ(tk.dialog.act, Act::ListOutside);
+    pass();  // the release, outside
+    host.click(wx + 44, wy + 52).type("mine.pel").key(Key::Enter);
+    pass();
+    EXPECT_EQ(s, "mine.pel");
+    EXPECT_EQ(tk.dialog.act, Act::Edited);
+    host.click(wx + 60, wy + 61 + 13 + 6);  // the second row
+    pass();
+    EXPECT_EQ(s, "b.pel");
+}
+
+}  // namespace
+}  // namespace quorla

@@ -1,0 +1,121 @@
+#include "toolkit/plots.h"
+
+#include <cmath>
+#include <limits>
+
+#include "toolkit/windows.h"
+#include "toolkit_fixture.h"
+
+namespace quorla {
+namespace {
+
+TEST(AutoscaleTest, RoundsTheAxisUp) {
+    struct Case {
+        double max;
+        double want_max;
+        int want_steps;
+    };
+    const Case cases[] = {{7.3, 8, 8},   {0.35, 0.4, 8}, {12, 20, 10},    {100, 100, 10},
+                          {9.5, 10, 10}, {3, 3, 6},      {0.05, 0.05, 5}, {1, 1, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.max);
+        double min = -5, max = c.max;
+        int steps = 0;
+        autoscale(min, max, steps);
+        EXPECT_NEAR(max, c.want_max, 1e-12);
+        EXPECT_EQ(steps, c.want_steps);
+        EXPECT_EQ(min, 0);
+    }
+    for (double bad :
+         {-3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        double min = -5, max = bad;
+        int steps = 0;
+        autoscale(min, max, steps);
+        EXPECT_EQ(min, 0);
+        EXPECT_EQ(max, 1);
+        EXPECT_EQ(steps, 10);
+    }
+    double min = -5, max = 0;
+    int steps = 3;
+    autoscale(min, max, steps);
+    EXPECT_EQ(min, -5);  // a maximum of 0 leaves the minimum
+    EXPECT_EQ(max, 1);
+}
+
+struct PlotsTest : ToolkitTest {
+    CurveStore cs;
+    void SetUp() override {
+        ToolkitTest::SetUp();
+        tk.screen.set_full_viewport();
+        tk.screen.set_fill_style(FillPattern::Solid, 7);
+        tk.screen.bar(0, 0, 639, 479);
+    }
+};
+
+TEST_F(PlotsTest, CurveSkipsPointsWithoutValue) {
+    // Five points 0..4 on a 0..4 by 0..4 axis, 100 pixels a unit; the third has no value.
+    const float values[] = {1, 2, -1, 3, 2};
+    for (int i = 1; i <= 5; ++i) cs.curve[static_cast<std::size_t>(i)][1] = values[i - 1];
+    cs.curvepoints[1] = 5;
+    cs.curveminx[1] = 0;
+    cs.curvemaxx[1] = 4;
+    cs.curvecol[1] = 4;
+    plot2(tk, cs, 100, 50, 400, 400, {0, 4, 4, "x"}, {0, 4, 4, "y"}, 1, false);
+    EXPECT_EQ(at(100 + 2, 350), 4);  // the circle of point 1 at (100, 350)
+    EXPECT_EQ(at(150, 300), 4);      // the line from point 1 to point 2
+    EXPECT_EQ(at(300, 240), 7);      // nothing at point 3, nor a line to it
+    EXPECT_EQ(at(250, 400), 7);
+    EXPECT_EQ(at(450, 200), 4);      // the line from point 4 to point 5
+    EXPECT_EQ(at(500 + 2, 250), 4);  // the last point's marker
+}
+
+TEST_F(PlotsTest, CumulativeHistogramEndsAtTheTop) {
+    for (int i = 1; i <= 4; ++i) cs.curve[static_cast<std::size_t>(i)][1] = 0.25f;
+    cs.curvepoints[1] = 4;
+    cs.curvemaxx[1] = 3;
+    cs.curvecol[1] = 1;
+    plot2(tk, cs, 100, 50, 300, 200, {0, 3, 3, ""}, {0, 1, 10, ""}, 1, true);
+    EXPECT_EQ(at(400 + 2, 50), 1);  // the last point's circle on the top edge
+}
+
+TEST_F(PlotsTest, BarsFromZero) {
+    cs.curve[1][1] = 2;
+    cs.curve[2][1] = 1;
+    cs.curve[3][1] = -1;  // an undefined measure: no bar, only its value
+    cs.curvecol = {0, 4, 1, 2};
+    plotb(tk, cs, 100, 50, 300, 200, {1, 3, 3, "bar"}, {0, 2, 4, "value"}, 3);
+    EXPECT_EQ(count(101, 200, 199, 248, 4), 99 * 49);  // bar 1 fills its column but one pixel ...
+    EXPECT_EQ(at(150, 51), 4);                         // ... h - 2 pixels high
+    EXPECT_NE(at(150, 50), 4);
+    EXPECT_EQ(count(201, 200, 299, 248, 1), 99 * 49);  // bar 2: half as high
+    EXPECT_EQ(at(250, 150), 1);
+    EXPECT_NE(at(250, 149), 1);
+    EXPECT_EQ(count(301, 50, 399, 251, 2), 0);
+    EXPECT_GT(count(301, 50, 399, 150, tk.colours.cedge1), 0);                  // its value written
+    EXPECT_EQ(count(100, 251, 400, 479, 4) + count(100, 251, 400, 479, 1), 0);  // nothing below the frame
+}
+
+TEST_F(PlotsTest, AnyDataDrawsWithinTheArea) {
+    for (int i = 1; i <= 51; ++i)
+        for (int k = 1; k <= 51; ++k)
+            cs.curve[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+                static_cast<float>(i * k % 7);
+    cs.curvepoints[1] = 3;
+    const Axis zero{0, 0, 0, "a label far longer than the axis it stands beside"};
+    plot2(tk, cs, 100, 50, 300, 200, zero, zero, 1, false);
+    plotb(tk, cs, 100, 50, 300, 200, zero, {0, -1, 0, ""}, 10);
+    plot3(tk, cs, 100, 50, 300, 200, zero, zero, zero, false, 1);
+    plot3(tk, cs, 100, 50, 300, 200, {0, 10, 60, ""}, {0, 10, 60, ""}, {0, 7, 7, ""}, true, 1);
+    SUCCEED();
+}
+
+TEST_F(PlotsTest, MarkersOfEveryKind) {
+    for (int kind = 1; kind <= 12; ++kind) dot(tk, 20 * kind, 20, kind, 0);
+    for (int kind = 1; kind <= 12; ++kind)
+        EXPECT_GT(count(20 * kind - 3, 17, 20 * kind + 3, 23, 0), 3) << kind;
+    dot(tk, 300, 20, 13, 0);
+    EXPECT_EQ(count(296, 16, 304, 24, 0), 0);
+}
+
+}  // namespace
+}  // namespace quorla
