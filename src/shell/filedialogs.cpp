@@ -77,6 +77,7 @@ class FileDialog {
     [[nodiscard]] std::string ext() const { return formats()[std::size_t(formats_.chosen())].ext; }
     void read_list();
     void draw_labels();
+    void draw_short_list();
     bool pass();
     void choose_row(int act);
     void enter_directory(const DirRow& row);
@@ -107,6 +108,16 @@ void FileDialog::read_list() {
     ndrives_ = static_cast<int>(drives.size());
     files_.entries.insert(files_.entries.end(), drives.begin(), drives.end());
     relist_ = true;
+}
+
+void FileDialog::draw_short_list() {
+    msbox(tk_, kFileX - 3, kFileY - 4, 14, kRowH, field_);
+    const int dialog = tk_.windows.pwin;
+    setlist(tk_, ListView{kFileX - 3, kFileY + kRowH - 2, 12, kFileRows, kRowH, true}, files_);
+    forgetwindow(tk_, tk_.windows.pwin);  // the list stays on the screen as part of the dialog
+    activewindow(tk_, dialog);
+    tk_.dialog.first = true;
+    (void)input(tk_, kFileX, kFileY, field_, 14, input_colours(tk_), false);
 }
 
 void FileDialog::draw_labels() {
@@ -196,6 +207,10 @@ bool FileDialog::pass() {
     const int button = act;
     field_ = from_list_ ? name_ : with_extension(name_, ext());
     act = 0;
+    if (tk_.dialog.first && files_.n() <= kFileRows) {
+        draw_short_list();  // a short list would wait for input inside its drawing pass
+        return false;
+    }
     selectbox2(tk_, kFileX, kFileY, files_, 12, kFileRows, kRowH, field_, true);
     if (act == Act::Edited) {
         name_ = field_;

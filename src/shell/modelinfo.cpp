@@ -50,11 +50,6 @@ void machine_rows(Toolkit& tk, const Engine& run, const BuildConfig& build, long
 
 }  // namespace
 
-long arraymem(const Capacities& c) {
-    // One transition, two arcs, one place and a fifth each of a text, a node and an edge: 316.6 bytes.
-    return static_cast<long>(double(c.maxtra) * 316.6);
-}
-
 void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig& build) {
     DrawStateGuard guard(tk.screen);
     savewindow(tk, 195, 155, 260, 205, true);
@@ -63,7 +58,7 @@ void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig&
     framedn(tk, 10, 27, 232, 72);
     framedn(tk, 10, 102, 232, 55);
     count_rows(tk, net);
-    machine_rows(tk, run, build, arraymem(net.capacity));
+    machine_rows(tk, run, build, long(arraymem(net.capacity)));
     tk.dialog.first = true;
     getescape2(tk, 80, 165);
     tk.dialog.act = 0;

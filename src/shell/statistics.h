@@ -20,9 +20,6 @@ bool showplatzresult(Toolkit& tk, const Net& net, const Engine& run, const std::
 bool showtransresult(Toolkit& tk, const Net& net, const Engine& run, const std::string& dir,
                      const std::string& filename);
 
-/// Bytes the element arrays take for their capacities.
-[[nodiscard]] long arraymem(const Capacities& c);
-
 /// The "Model Info" window: counts against limits, speed, memory and build; waits for Ok.
 void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig& build);
 
