@@ -36,6 +36,14 @@ const char* const kDistNames[12] = {"const.", "unif.1", "unif.2", "normal", "exp
 constexpr std::string_view kDistLetters = "kgmnerptalbw";
 const char* const kArcKinds[5] = {"test=<", "test =", "test=>", "arc  -", "move *"};
 
+/// A message box in the middle of the screen, over the property window.
+void message(Toolkit& tk, std::string_view text) {
+    const int before = tk.windows.pwin;
+    activewindow(tk, 0);
+    ok(tk, 215, 200, text);
+    activewindow(tk, before);
+}
+
 void label(Toolkit& tk, int y, std::string_view s) {
     if (!tk.dialog.first) return;
     Screen& scr = tk.screen;
@@ -52,6 +60,14 @@ bool text_field(Toolkit& tk, int y, std::string& s) {
     return edited && s != before;
 }
 
+/// True when typing s into a field of this kind of element e would bind an eleventh element.
+bool binding_full(const Net& net, const std::string& s, std::uint8_t kind, Index e) {
+    if (s.empty() || (s[0] != 'x' && s[0] != 'y')) return false;
+    const Variable& var = s[0] == 'x' ? net.varx : net.vary;
+    return var.kind == kind && var.element.size() >= std::size_t(kMaxBindings) &&
+           std::find(var.element.begin(), var.element.end(), e) == var.element.end();
+}
+
 /// A number field with its experiment-variable letter; stores into value only a changed text that
 /// reads as a number that the test accepts.
 template <typename Accept>
@@ -61,6 +77,10 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
     const std::string shown = s;
     if (!text_field(c.tk, y, s) || trimmed(s) == trimmed(shown)) return false;
     std::string bound = trimmed(s);
+    if (binding_full(c.net, bound, kind, e)) {
+        message(c.tk, "Variable bindings full");
+        return false;
+    }
     varionew(c.net, bound, kind, e);
     const std::optional<double> v = parse_real(trimmed(bound));
     if (!v || !accept(*v)) return false;
@@ -119,7 +139,7 @@ bool distribution(EditorContext& c, int y, char& letter) {
     }
     const std::optional<char> slot = load_table(c.net, c.doc.path, list.entries[std::size_t(chosen)]);
     if (!slot) {
-        ok(c.tk, 0, 0, "Can`t open file");
+        message(c.tk, "Can`t open file");
         return false;
     }
     letter = *slot;
@@ -237,6 +257,8 @@ bool arc_pass(EditorContext& c, Index k) {
         if (const std::optional<Index> f = colour_of(c.net, cut(colour, 8))) {
             arc.farbe = *f;
             changed = true;
+        } else {
+            message(tk, "Colour table full");
         }
     }
     return changed;
@@ -393,6 +415,9 @@ void run_window(EditorContext& c) {
     activewindow(tk, c.ed.paramflag);
     w.back = false;
     mouse_cursor(tk, true);
+    // A press that follows the selecting click quickly arrives as a double click (Enter with the
+    // button down); in the window it is the press on a field that it is.
+    if (tk.input.key == Key::Enter && tk.input.buttons != 0) tk.input.key = Key::LeftPress;
     bool changed = false;
     for (;;) {
         changed |= pass(c);

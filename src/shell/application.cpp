@@ -15,11 +15,20 @@
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
+// The shell's menus, settings and services join the program once they are part of the build.
+#if __has_include("shell/install.h")
+#include "shell/install.h"
+#define QUORLA_WITH_SHELL 1
+#else
+#define QUORLA_WITH_SHELL 0
+#endif
+
 namespace quorla {
 namespace {
 
+#if !QUORLA_WITH_SHELL
 /// What the editor asks of the shell, as far as the main program itself provides it: saving and
-/// the textual edit. The shell's implementation replaces it when it is installed.
+/// the textual edit. The shell's implementation takes its place once the shell is built.
 class BasicServices : public EditorServices {
   public:
     explicit BasicServices(App& app) : app_(app) {}
@@ -57,6 +66,7 @@ class BasicServices : public EditorServices {
   private:
     App& app_;
 };
+#endif
 
 /// The directory part of a command-line model name, and the name.
 void split_argument(App& app, const std::string& arg) {
@@ -125,12 +135,19 @@ bool open_model(App& app, const std::string& file) {
     return true;
 }
 
-void start_application(App& app, const std::vector<std::string>& args) {
+void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config) {
     app.basedir = executable_directory();
     app.path = app.basedir;
     app.tk.basedir = app.basedir;
+#if QUORLA_WITH_SHELL
+    shell_start_stages(app, args);
+#endif
     announce_stage("Array error");
+    const std::int64_t n = autosize(config.largest_free_block);
+    if (n <= 0) startup_failure("Heap-Error 1");
+    app.net.capacity = Capacities::from_count(Index(n));
     finish_stages();
+    app.editor_settings.derive_colours(app.tk.colours.cedge1, app.tk.colours.cwindow);
     clearmodel(app.net);
     analysis_defaults(app);
     if (!args.empty()) {
@@ -193,15 +210,16 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
         tk = initwin(config, open_host, host);
         tk->exit_options.skip_animation = argc > 1;
         app = std::make_unique<App>(*tk);
-        const std::int64_t n = autosize(config.largest_free_block);
-        if (n <= 0) startup_failure("Heap-Error 1");
-        app->net.capacity = Capacities::from_count(Index(n));
+#if QUORLA_WITH_SHELL
+        ShellParts parts(*app);
+        install_shell(*app, parts);
+#else
         BasicServices services(*app);
         app->services = &services;
+#endif
         EditorContext context = app->editor_context();
         app->display.attach(&context);
-        app->editor_settings.derive_colours(tk->colours.cedge1, tk->colours.cwindow);
-        start_application(*app, std::vector<std::string>(argv + 1, argv + argc));
+        start_application(*app, std::vector<std::string>(argv + 1, argv + argc), config);
         mouse_cursor(*tk, true);
         show_frame(*tk, true);
         main_loop(*app);

@@ -24,7 +24,7 @@ bool open_model(App& app, const std::string& file);
 
 /// The start-up of the application after the toolkit's: stages, model from the command line,
 /// the screen. args are the command-line arguments after the program's name.
-void start_application(App& app, const std::vector<std::string>& args);
+void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config);
 
 /// The main loop: the editor and the menu bar take turns until the program ends.
 [[noreturn]] void main_loop(App& app);

@@ -36,7 +36,7 @@ keys m; click 2 2
 keys c; click 8 6
 keys e; shot zoom10
 click 4 2; shot transition_window
-clickpx 560 252; keys serve; xdotool key Return; sleep 0.2
+clickpx 560 252; sleep 0.3; keys serve; shot typed_name; xdotool key Return; sleep 0.2
 click 9 6
 click 2 2; shot place_window
 click 9 6
