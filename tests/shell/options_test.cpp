@@ -137,3 +137,25 @@ TEST_F(ShellApp, AboutPutsItsTextColourBack) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+#include "shell/application.h"
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, TheMenuBarReachesTheShellsMenusOnceInstalled) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    context = std::make_unique<EditorContext>(app.editor_context());
+    app.editor.editflag = false;  // straight to the menu bar
+    app.settings.saveinic = true;
+    // Options (Right three times from File), its dialog closed with Esc, the submenu left; then
+    // File, Quit.
+    host.key(Key::Right).key(Key::Right).key(Key::Right).key(13).key(13).key(27).key(27);
+    host.key(Key::Left).key(Key::Left).key(Key::Left).key(13).key('Q');
+    EXPECT_THROW(main_loop(app), ProgramExit);
+    EXPECT_TRUE(file_exists(dir + "quorla.ini"));
+}
+
+}  // namespace
+}  // namespace quorla::testing
