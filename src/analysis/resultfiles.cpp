@@ -27,7 +27,7 @@ std::string dis_table(const SavedHistogram& h) {
         if (x > h.samplemax) break;
         out += fixed8(x);
         out += ' ';
-        out += xstr(double(h.freq[std::size_t(i + 1)]), 8, 3);
+        out += xstr(double(h.freq[std::size_t(i) + 1]), 8, 3);
         out += kEol;
     }
     out += fixed8(h.samplemin + float(i) * h.classwidth);

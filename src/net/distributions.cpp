@@ -19,7 +19,7 @@ bool outside_range(double x) { return x < 0 || x >= kMaxTime; }
 double log_product(Random& rng, double n) {
     double product = 1;
     double log_sum = 0;
-    for (double i = 0; i < n; ++i) {
+    for (std::int64_t i = 0; double(i) < n; ++i) {
         product *= zufall(rng);
         if (product < 1e-280) {
             log_sum += std::log(product);

@@ -160,9 +160,8 @@ void Engine::getspeed() {
     initrnd(rng);
     initsim(false);
     const std::int64_t first = observer_->ticks();
-    std::int64_t start = first;
-    while ((start = observer_->ticks()) == first) {
-    }
+    std::int64_t start = observer_->ticks();
+    while (start == first) start = observer_->ticks();
     std::int64_t passed = 0;
     while ((passed = observer_->ticks() - start) < 5) timestep(false);
     speed = float(double(event) / double(passed) * 18.23);

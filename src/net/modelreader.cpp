@@ -84,6 +84,7 @@ std::optional<SyntaxError> Reader::run() {
         Tokens tok(line);
         tok_ = &tok;
         read_line(line);
+        tok_ = nullptr;  // the tokens live only for their line
         if (tok.failed()) {
             const SyntaxError err{tok.term(), linenr_, tok.column()};
             clearmodel(net_);

@@ -339,11 +339,11 @@ constexpr GlyphTable parse_art(std::string_view text) {
         for (int k = 0; k < glyphs_per_block; ++k) {
             std::uint8_t bits = 0;
             for (int col = 0; col < 8; ++col) {
-                if (line[static_cast<std::size_t>(k * 9 + col)] == '#')
+                if (line[static_cast<std::size_t>(k) * 9 + static_cast<std::size_t>(col)] == '#')
                     bits |= static_cast<std::uint8_t>(0x80 >> col);
             }
-            table[static_cast<std::size_t>(block * glyphs_per_block + k)][static_cast<std::size_t>(row % 8)] =
-                bits;
+            table[static_cast<std::size_t>(block) * glyphs_per_block + static_cast<std::size_t>(k)]
+                 [static_cast<std::size_t>(row % 8)] = bits;
         }
         ++row;
     });

@@ -13,6 +13,8 @@
 #include "editor/view.h"
 #include "net/engine.h"
 #include "net/records.h"
+#include "shell/settings.h"
+#include "shell/shellstate.h"
 #include "toolkit/menus.h"
 #include "toolkit/toolkit.h"
 
@@ -63,6 +65,14 @@ struct App : Document {
         12};
     SubMenu viewmenu_state{{"Options", "Save"}, {true, true}, 1, 0, 7};
     SubMenu helpmenu_state{{"Help      F1", "About"}, {true, true}, 1, 0, 12};
+
+    Settings settings;      // the shell's own settings; the rest of the settings file lives beside it
+    ShellState shellstate;  // the shell's state: languages, break point, log, monitors, file dialogs
+
+    /// Everything the settings file holds.
+    [[nodiscard]] SettingsRefs settings_refs() {
+        return SettingsRefs{settings, editor_settings, engine.display, tk};
+    }
 
     /// The editor's view of this state; valid while services is set.
     [[nodiscard]] EditorContext editor_context() {
