@@ -152,3 +152,19 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
 
 }  // namespace
 }  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
+    services.fail_saves = true;
+    host.type("p");
+    click_cell(2, 2);
+    host.key(Key::F2);
+    run_editor();
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_TRUE(doc.modify2);
+}
+
+}  // namespace
+}  // namespace quorla
