@@ -166,12 +166,10 @@ void Writer::transition(Index k) {
 
 void Writer::arcs(Index first, const char* key) {
     constexpr std::string_view kinds = "<=> *";
-    // The reader puts each arc it reads at the head of the list, so the list is written from its
-    // tail: reading the file back gives the same lists, and so the same run.
-    std::vector<Index> order;
-    for (Index a = first; a != 0; a = net_.kan[a].tnextkante) order.push_back(a);
-    for (auto it = order.rbegin(); it != order.rend(); ++it) {
-        const Index a = *it;
+    // In list order, newest arc first. The reader puts each arc it reads at the head of its list, so
+    // a save reverses a transition's arc lines and the next save puts them back; files written by
+    // earlier versions rely on this order.
+    for (Index a = first; a != 0; a = net_.kan[a].tnextkante) {
         const kan& arc = net_.kan[a];
         std::string line = key + pad(net_.pla[arc.platzzeiger].name, 9);
         const float p[4] = {arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4};

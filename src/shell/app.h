@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "analysis/state.h"
 #include "editor/context.h"
 #include "editor/display.h"
 #include "editor/document.h"
@@ -53,6 +54,7 @@ struct App : Document {
     EditorServices* services = nullptr;  // the shell's implementation of what the editor asks for
     ShellEntries shell;                  // the shell's menus, once installed
     AnalysisEntries analysis;            // the analyses' dialogs, once installed
+    AnalysisState analysis_state;        // what the analyses keep between their dialogs
     bool load_save_exit = false;         // a second command-line argument: load, save and exit
 
     MenuBar menubar{{"", "File", "Test", "Solve", "Options", "Help"},

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "shell/mainmenu.h"
 #include "shell/modelfiles.h"
+#include "shell/modelio.h"
 #include "toolkit/dialog.h"
 #include "toolkit/editor.h"
 #include "toolkit/menus.h"
@@ -15,58 +16,10 @@
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
-// The shell's menus, settings and services join the program once they are part of the build.
-#if __has_include("shell/install.h")
 #include "shell/install.h"
-#define QUORLA_WITH_SHELL 1
-#else
-#define QUORLA_WITH_SHELL 0
-#endif
 
 namespace quorla {
 namespace {
-
-#if !QUORLA_WITH_SHELL
-/// What the editor asks of the shell, as far as the main program itself provides it: saving and
-/// the textual edit. The shell's implementation takes its place once the shell is built.
-class BasicServices : public EditorServices {
-  public:
-    explicit BasicServices(App& app) : app_(app) {}
-    bool save_model() override {
-        if (savemodel(app_.path, app_.filename, app_.net)) return true;
-        ok(app_.tk, 215, 200, "Can`t save file");
-        return false;
-    }
-    void textual_edit(int linenr, int rownr) override {
-        EditRequest req;
-        req.title = "EDIT", req.dir = app_.path, req.name = app_.filename, req.line = linenr, req.col = rownr;
-        (void)editfile(app_.tk, req, &app_.filename);
-        EditorContext c = app_.editor_context();
-        (void)open_model(app_, app_.path + app_.filename);
-        xscroll(c);
-        showstatus(c);
-    }
-    void eosmessage() override {
-        if (app_.engine.eos == RunEnd::BreakPoint) app_.engine.eos = RunEnd::Running;
-    }
-    void after_event(Index) override {}
-    void setscope() override {}
-    void showscope() override {}
-    void editscope() override {}
-    void setcalendar() override {}
-    void showcalendar() override {}
-    void setqueue() override {}
-    void showqueue() override {}
-    void editqueue() override {}
-    void element_deleted(const Renumbering&) override {}
-    void freshmenu() override {
-        quorla::freshmenu(app_.tk, app_.menubar, true, app_.loadflag && app_.net.ntra() > 0);
-    }
-
-  private:
-    App& app_;
-};
-#endif
 
 /// The directory part of a command-line model name, and the name.
 void split_argument(App& app, const std::string& arg) {
@@ -139,13 +92,15 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
     app.basedir = executable_directory();
     app.path = app.basedir;
     app.tk.basedir = app.basedir;
-#if QUORLA_WITH_SHELL
     shell_start_stages(app, args);
-#endif
     announce_stage("Array error");
-    const std::int64_t n = autosize(config.largest_free_block);
-    if (n <= 0) startup_failure("Heap-Error 1");
-    app.net.capacity = Capacities::from_count(Index(n));
+    const std::optional<Index> n = array_count(config.largest_free_block, config.pmode);
+    if (!n) {
+        // The stage file keeps "Array error"; an end for want of memory is a failure, exit code 1.
+        std::cout << "Heap-Error 1" << std::endl;
+        throw ProgramExit{1};
+    }
+    app.net.capacity = Capacities::from_count(*n);
     finish_stages();
     app.editor_settings.derive_colours(app.tk.colours.cedge1, app.tk.colours.cwindow);
     clearmodel(app.net);
@@ -170,6 +125,7 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
 void main_loop(App& app) {
     Toolkit& tk = app.tk;
     for (;;) {
+        tk.photo_dir = model_dir(app);  // photos go beside the model
         if (app.editor.editflag) {
             EditorContext c = app.editor_context();
             editnet(c);
@@ -210,13 +166,8 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
         tk = initwin(config, open_host, host);
         tk->exit_options.skip_animation = argc > 1;
         app = std::make_unique<App>(*tk);
-#if QUORLA_WITH_SHELL
         ShellParts parts(*app);
         install_shell(*app, parts);
-#else
-        BasicServices services(*app);
-        app->services = &services;
-#endif
         EditorContext context = app->editor_context();
         app->display.attach(&context);
         start_application(*app, std::vector<std::string>(argv + 1, argv + argc), config);

@@ -1,5 +1,6 @@
 #include "shell/install.h"
 
+#include "analysis/analysis.h"
 #include "platform/files.h"
 #include "shell/app.h"
 #include "shell/filemenu.h"
@@ -21,6 +22,14 @@ void install_shell(App& app, ShellParts& parts) {
             report_write_failure(app, app.shellstate.reported_ini);
     };
     app.shell.copyright = [&app] { copyright(app.tk); };
+    AnalysisServices& services = parts.analysis_services;
+    const auto context = [&app, &services] {
+        return AnalysisContext{app.tk, app.net, app.engine, app.analysis_state, services};
+    };
+    app.analysis.solvedist = [context] { solvedist(context()); };
+    app.analysis.solvemean = [context] { solvemean(context()); };
+    app.analysis.solvetrial = [context] { solvetrial(context()); };
+    app.analysis.solveanalyze = [context] { solveanalyze(context()); };
     app.tk.on_close = [&app] { quit(app); };
 }
 
