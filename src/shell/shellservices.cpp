@@ -63,7 +63,9 @@ void ShellServices::showscope() {
 
 void ShellServices::editscope() {
     const int slot = app_.editor.scopeflag;
-    if (slot != 0) quorla::editscope(app_.tk, app_.shellstate.monitors.scope, slot, app_.net, app_.engine);
+    if (slot == 0) return;
+    quorla::editscope(app_.tk, app_.shellstate.monitors.scope, slot, app_.net, app_.engine);
+    app_.analysis_state.curves.curvenr = 0;  // the scope's observation replaces the analyses' curves
 }
 
 void ShellServices::setcalendar() {

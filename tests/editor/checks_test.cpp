@@ -1,6 +1,7 @@
 // What the property dialogs accept and how custom tables take their slots; the status line's
 // counts stay inside their boxes.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,10 @@ TEST(Checks, NamesWithDelimitersOrTakenByAnotherPlaceAreRefused) {
 }
 
 struct Tables : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorla_tables_test";
+    // One folder per test and process: the tests run in parallel.
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("quorla_tables_" + std::to_string(::getpid()) + "_" +
+                                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
     Net net;
     void SetUp() override {
         std::filesystem::remove_all(dir);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -62,9 +63,9 @@ struct EditorTest : ::testing::Test {
     void SetUp() override {
         start_clock(tk);
         display.attach(&c);
-        dir =
-            std::filesystem::temp_directory_path() /
-            ("quorla_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir = std::filesystem::temp_directory_path() /
+              ("quorla_editor_" + std::to_string(::getpid()) + "_" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         doc.path = dir.string() + "/";
