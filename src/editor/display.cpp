@@ -39,7 +39,8 @@ bool NetDisplay::break_settling(bool automatic) {
     Toolkit& tk = ctx_->tk;
     tk.input.key = Key::None;
     if (!mouse_action(tk)) return false;
-    if (tk.input.key < 0 && tk.input.key != Key::LeftPress && tk.input.key != Key::RightPress) return false;
+    // Keys and presses of either button ask; releases and held buttons do not.
+    if (tk.input.key < 0 && tk.input.key != Key::RightPress) return false;
     return !cancel(tk, 98, 90, automatic ? "Break AutoSettling" : "Break Settling");
 }
 

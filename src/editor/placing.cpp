@@ -167,7 +167,7 @@ PlacingResult place_net(Net& net, const PlacingOptions& options, const std::func
         result.total = 0;
         for (Index t = net.ntra(); t >= 1; --t) trans(t, result.total);
         result.passes += 2;
-        if (progress) progress(1 - 1.0 / (result.passes / 2 + 1));
+        if (progress) progress(1 - 1.0 / (double(result.passes) / 2 + 1));
         if (result.total >= previous) break;
     }
     shift_to_origin(net);

@@ -78,6 +78,7 @@ void logobar(Toolkit& tk) {
     for (int i = 0; i < 128; ++i)
         table[std::size_t(i)] = int(std::trunc(45 + 10 * (1 + std::sin(i * M_PI / 64))));
     std::vector<Rgb> gradient;
+    gradient.reserve(128);
     for (int c = 0; c < 64; ++c)
         gradient.push_back(Rgb{std::uint8_t(((1 - c) % 64 + 64) % 64), std::uint8_t(c), 0});
     for (int c = 63; c >= 0; --c)

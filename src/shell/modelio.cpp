@@ -33,7 +33,7 @@ void start_loaded_model(App& app) {
 
 /// The remarks work file beside the program, erased at the end of the run.
 std::string remarks_file(App& app) {
-    const std::string file = app.tk.basedir + "quorla.rem";
+    std::string file = app.tk.basedir + "quorla.rem";
     auto& work = app.tk.work_files;
     if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
     return file;
