@@ -69,7 +69,7 @@ TEST_F(EditorTest, DrawingAQueueMakesTheNetAndTheModelFile) {
 TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
     draw_cycle(*this);
     host.type("e");
-    click_cell(4, 2);      // t1 selected: its window opens at (532, 212)
+    click_cell(4, 2);                 // t1 selected: its window opens at (532, 212)
     host.after(100).click(560, 252);  // the name field, so soon that it makes a double click
     host.type("serve\r");
     host.click(560, 302);  // parameter1
