@@ -58,6 +58,7 @@ void Engine::packcluster(Index c) {
 }
 
 void Engine::initsim(bool automatic) {
+    index_net();
     anfangsbelegung();
     putfirstsuspect();
     kal_.clear();

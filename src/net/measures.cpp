@@ -1,7 +1,5 @@
 #include "net/measures.h"
 
-#include "base/numtext.h"
-
 namespace quorla {
 
 const char* const kMessname[22] = {"",
@@ -44,7 +42,7 @@ void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEv
         rec.throughput += 1;
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
-        rec.nexttime = Comp(round_even(double(time) + double(d)));
+        rec.nexttime = Comp(round_half_even(double(time) + double(d)));
         if (watch.fxy2 >= 1 && watch.fxy2 <= 3 && t == watch.messnr) watch.match = true;
         if (watch.fxy >= 1 && watch.fxy <= 6 && t == watch.messnr) watch.matchx = true;
     }
