@@ -1,6 +1,5 @@
 // Enabling test, activation and completion of a transition, and the token queues they work on.
 #include <algorithm>
-#include <cmath>
 
 #include "net/engine.h"
 
@@ -47,7 +46,7 @@ char discipline_of(const pla& p, Index farbe) { return farbe == 0 ? 'f' : char(p
 std::uint32_t Engine::draw_weight(const kan& arc) {
     // Most weights are whole constants within range, which stand for themselves.
     if (arc.verteilung == 'k' && arc.parameter1 >= 0 && arc.parameter1 <= float(kMaxWeight) &&
-        arc.parameter1 == std::trunc(arc.parameter1))
+        float(std::uint32_t(arc.parameter1)) == arc.parameter1)
         return std::uint32_t(arc.parameter1);
     DrawContext context = draw();
     const double w =
