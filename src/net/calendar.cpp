@@ -70,22 +70,6 @@ void Engine::putfirstsuspect() {
     }
 }
 
-void Engine::index_net() {
-    const tra* const T = net_.tra.data();
-    const kan* const K = net_.kan.data();
-    bool uniform = net_.ntra() < (Index(1) << 24);
-    for (Index t = 2; t <= net_.ntra() && uniform; ++t) uniform = T[t].priority == T[1].priority;
-    for (Index t = 1; t <= net_.ntra() && uniform; ++t) uniform = T[t].probability == 1.0f;
-    uniform_choice_ = uniform;
-    place_tests_.assign(net_.pla.size(), PlaceTests{});
-    for (Index a = 1; a <= net_.nkan(); ++a) {
-        const kan& arc = K[a];
-        if (arc.platzzeiger >= place_tests_.size()) continue;
-        if (arc.richtung == 0 || arc.richtung == 1) place_tests_[arc.platzzeiger].few = true;
-        if (arc.richtung == 16 || arc.richtung == 17) place_tests_[arc.platzzeiger].room = true;
-    }
-}
-
 void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
     if (T[t].test) return;
@@ -104,14 +88,12 @@ void Engine::putaktsuspect(Index t) {
     // Tests for few tokens, which the removal may now satisfy.
     for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante) {
         const Index p = K[a].platzzeiger;
-        if (p < place_tests_.size() && !place_tests_[p].few) continue;
         for (Index b = P[p].ausgkante; b != 0; b = K[b].pnextkante)
             if (K[b].richtung == 0 || K[b].richtung == 1) suspect(K[b].transzeiger);
     }
     // Tests of the free room, which t's reservation has just reduced.
     for (Index a = rec.ausgkante; a != 0; a = K[a].tnextkante) {
         const Index p = K[a].platzzeiger;
-        if (p < place_tests_.size() && !place_tests_[p].room) continue;
         for (Index b = P[p].eingkante; b != 0; b = K[b].pnextkante)
             if (K[b].richtung == 16 || K[b].richtung == 17) suspect(K[b].transzeiger);
     }
@@ -143,10 +125,14 @@ void Engine::select(std::size_t pkon) {
 }
 
 std::size_t Engine::random_choice(std::size_t pkon) {
+    tra* const T = net_.tra.data();
     // Candidates of one priority and probability 1 each: the running sums are the whole numbers
     // 1, 2, ... exactly, so the first one above r = Random * pkon is at position floor(r).
-    if (uniform_choice_) return std::min(pkon - 1, std::size_t(random_real(rng) * double(pkon)));
-    tra* const T = net_.tra.data();
+    const std::uint8_t first = T[kon_[0]].priority;
+    bool uniform = pkon < (std::size_t(1) << 24);
+    for (std::size_t i = 0; i < pkon && uniform; ++i)
+        uniform = T[kon_[i]].priority == first && T[kon_[i]].probability == 1.0f;
+    if (uniform) return std::min(pkon - 1, std::size_t(random_real(rng) * double(pkon)));
     // The best priority, and the running sum (a Single) of its candidates' probabilities in list
     // order; a negative probability counts as 0. A better priority starts the sum again.
     int best = 256;

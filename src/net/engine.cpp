@@ -58,7 +58,6 @@ void Engine::packcluster(Index c) {
 }
 
 void Engine::initsim(bool automatic) {
-    index_net();
     anfangsbelegung();
     putfirstsuspect();
     kal_.clear();

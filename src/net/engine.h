@@ -83,12 +83,6 @@ class Engine {
         std::int64_t aktivtakt;
         Index transition;
     };
-    /// Which test arcs touch a place: leaving ones that test for few tokens, entering ones that
-    /// test the free room.
-    struct PlaceTests {
-        bool few = false;
-        bool room = false;
-    };
     struct Claim {
         Index place;
         Index farbe;
@@ -99,7 +93,6 @@ class Engine {
     void anfangsbelegung();
     void packcluster(Index c);
     void putfirstsuspect();
-    void index_net();
     void settling();
     void autosettling();
     Index autosettling_place() const;
@@ -145,9 +138,6 @@ class Engine {
     std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
     bool zeitsprung_ = false;         // the next calendar entry lies at a later time
-    // Built by initsim from the net, which a run does not change.
-    bool uniform_choice_ = false;          // one priority and probability 1 for every transition
-    std::vector<PlaceTests> place_tests_;  // by place
 };
 
 }  // namespace quorla
