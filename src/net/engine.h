@@ -76,6 +76,11 @@ class Engine {
 
     [[nodiscard]] DrawContext draw() { return DrawContext{rng, net_.table, seqnr}; }
 
+    /// Structural edits in the middle of a run: the working tokens of place p go.
+    void drop_tokens(Index p);
+    /// Place `from` now has the number `to`: the ends of its token queue follow.
+    void renumber_place(Index from, Index to);
+
   private:
     struct CalendarEntry {
         Comp zeit;

@@ -166,6 +166,9 @@ void Writer::transition(Index k) {
 
 void Writer::arcs(Index first, const char* key) {
     constexpr std::string_view kinds = "<=> *";
+    // In list order, newest arc first. The reader puts each arc it reads at the head of its list, so
+    // a save reverses a transition's arc lines and the next save puts them back; files written by
+    // earlier versions rely on this order.
     for (Index a = first; a != 0; a = net_.kan[a].tnextkante) {
         const kan& arc = net_.kan[a];
         std::string line = key + pad(net_.pla[arc.platzzeiger].name, 9);

@@ -1,5 +1,7 @@
 #include "net/records.h"
 
+#include <algorithm>
+
 namespace quorla {
 
 Capacities Capacities::from_count(Index n) {
@@ -14,10 +16,15 @@ std::int64_t autosize(std::int64_t largest_free_block) {
     return std::int64_t(n);
 }
 
-std::optional<Index> array_count(std::int64_t largest_free_block) {
-    const std::int64_t n = autosize(largest_free_block);
-    if (n < 0 || n > 10000) return std::nullopt;
-    return Index(n);
+std::optional<Index> array_count(std::int64_t largest_free_block, bool pmode) {
+    std::int64_t n = autosize(largest_free_block);
+    if (!pmode) {
+        if (n < 0 || n > 10000) return std::nullopt;
+        return Index(n);
+    }
+    n -= n / 885;  // 885 = 65536 div 74: no record may straddle a 64 KB segment
+    if (n < 0) return std::nullopt;
+    return Index(std::min<std::int64_t>(n, 32000));
 }
 
 std::int64_t arraymem(const Capacities& c) {

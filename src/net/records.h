@@ -239,9 +239,10 @@ struct Net {
 /// arcs, one place and a fifth each of a text, a node and an edge; negative when too little.
 [[nodiscard]] std::int64_t autosize(std::int64_t largest_free_block);
 
-/// The count N for the largest free block, or nothing when it lies outside 0..10000 (the program
-/// then ends with "Heap-Error 1").
-[[nodiscard]] std::optional<Index> array_count(std::int64_t largest_free_block);
+/// The count N for the largest free block, or nothing when the program must end with "Heap-Error 1".
+/// The real-mode build needs N in 0..10000. The protected-mode build loses N div 885 records to
+/// segment boundaries, needs N of at least 0 and cuts N at 32000.
+[[nodiscard]] std::optional<Index> array_count(std::int64_t largest_free_block, bool pmode);
 
 /// Bytes the six arrays of these capacities take in the record layouts of the model's own build
 /// (69, 32, 74, 276, 265 and 7 bytes per record), as Model Info shows them.

@@ -1,28 +1,179 @@
 #include "shell/application.h"
 
+#include <algorithm>
+#include <iostream>
+
+#include "editor/editor.h"
+#include "net/edits.h"
+#include "platform/files.h"
+#include "shell/mainmenu.h"
+#include "shell/modelfiles.h"
+#include "shell/modelio.h"
+#include "toolkit/dialog.h"
+#include "toolkit/editor.h"
+#include "toolkit/menus.h"
 #include "toolkit/poll.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+#include "shell/install.h"
 
 namespace quorla {
 namespace {
 
-/// The main loop: every pass polls the desktop until the program ends through `bye`.
-[[noreturn]] void main_loop(Toolkit& tk) {
-    for (;;) pressed(tk);
+/// The directory part of a command-line model name, and the name.
+void split_argument(App& app, const std::string& arg) {
+    const std::size_t slash = arg.find_last_of('/');
+    app.filename = slash == std::string::npos ? arg : arg.substr(slash + 1);
+    if (slash != std::string::npos) app.path = arg.substr(0, slash + 1);
+}
+
+void analysis_defaults(App& app) {
+    Watch& w = app.engine.watch;
+    w.fxy = 1, w.fxy2 = 1, w.messnr = 1, w.messnr0 = 1;
+}
+
+/// The main screen: menu bar with the title, status line, tool bar and the net area.
+void main_screen(App& app) {
+    Toolkit& tk = app.tk;
+    EditorContext c = app.editor_context();
+    setmenu(tk, app.menubar);
+    outstr(tk, 489, 4, "Quorla 1.35", tk.colours.cscomand, no_bar);
+    quorla::freshmenu(tk, app.menubar, true, app.loadflag && app.net.ntra() > 0);
+    app.editor.mx = app.editor.my = app.view.scrfx / 2;
+    setstatus(c);
+    showstatus(c);
+    xscroll(c);
+}
+
+/// The load-save-exit of a second command-line argument.
+[[noreturn]] void save_and_exit(App& app) {
+    if (!savemodel(app.path, app.filename, app.net)) {
+        std::cerr << "Can`t save " << model_file_name(app.path, app.filename) << std::endl;
+        throw ProgramExit{1};
+    }
+    bye(app.tk);
 }
 
 }  // namespace
 
+bool open_model(App& app, const std::string& file) {
+    EditorContext c = app.editor_context();
+    // The remarks file is a work file of this run: the end of the program erases it.
+    const std::string remarks = current_directory() + "quorla.rem";
+    if (std::find(app.tk.work_files.begin(), app.tk.work_files.end(), remarks) == app.tk.work_files.end())
+        app.tk.work_files.push_back(remarks);
+    const LoadResult r = loadmodel(file, app.net, remarks);
+    app.syntax = false;
+    if (!r.opened) {
+        ok(app.tk, 215, 200, "Can`t open file");
+        return false;
+    }
+    app.loadflag = true;
+    if (r.error) {
+        app.syntax = true;
+        recount_placed(app.net);
+        app.engine.initsim(false);
+        xscroll(c);
+        show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
+        return false;
+    }
+    recount_placed(app.net);
+    if (app.editor_settings.loadc && (app.net.netnpla < app.net.npla() || app.net.netntra < app.net.ntra()))
+        autoplace(c, false);
+    app.engine.getspeed();
+    initrnd(app.engine.rng);
+    app.engine.initsim(false);
+    autozoom(app.net, app.view);
+    return true;
+}
+
+void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config) {
+    app.basedir = executable_directory();
+    app.path = app.basedir;
+    app.tk.basedir = app.basedir;
+    shell_start_stages(app, args);
+    announce_stage("Array error");
+    const std::optional<Index> n = array_count(config.largest_free_block, config.pmode);
+    if (!n) {
+        // The stage file keeps "Array error"; an end for want of memory is a failure, exit code 1.
+        std::cout << "Heap-Error 1" << std::endl;
+        throw ProgramExit{1};
+    }
+    app.net.capacity = Capacities::from_count(*n);
+    finish_stages();
+    app.editor_settings.derive_colours(app.tk.colours.cedge1, app.tk.colours.cwindow);
+    clearmodel(app.net);
+    analysis_defaults(app);
+    if (!args.empty()) {
+        app.path = current_directory();
+        split_argument(app, args[0]);
+    }
+    if (!directory_exists(app.path)) app.path = app.basedir;
+    app.load_save_exit = args.size() >= 2;
+    main_screen(app);
+    if (!args.empty()) {
+        if (open_model(app, app.path + app.filename)) {
+            if (app.load_save_exit) save_and_exit(app);
+        } else {
+            app.filename = "noname.pel";
+        }
+        main_screen(app);
+    }
+}
+
+void main_loop(App& app) {
+    Toolkit& tk = app.tk;
+    for (;;) {
+        tk.photo_dir = model_dir(app);  // photos go beside the model
+        if (app.editor.editflag) {
+            EditorContext c = app.editor_context();
+            editnet(c);
+        }
+        getmenu(tk, app.menubar);
+        if (tk.input.key == Key::Escape) {
+            app.editor.editflag = true;
+            takemenu(tk, app.menubar);
+            continue;
+        }
+        switch (tk.menu.pmen) {
+            case 1:
+                if (app.shell.filemenu) app.shell.filemenu();
+                break;
+            case 2:
+                if (app.menubar.active[2] && app.shell.testmenu) app.shell.testmenu();
+                break;
+            case 3:
+                if (app.menubar.active[3]) solvemenu(app);
+                break;
+            case 4:
+                viewmenu(app);
+                break;
+            case 5:
+                helpmenu(app);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
 int run_application(int argc, char** argv, const BuildConfig& config, const HostFactory& open_host) {
-    (void)argv;
     std::unique_ptr<Host> host;
     std::unique_ptr<Toolkit> tk;
+    std::unique_ptr<App> app;
     try {
         tk = initwin(config, open_host, host);
         tk->exit_options.skip_animation = argc > 1;
-        finish_stages();
+        app = std::make_unique<App>(*tk);
+        ShellParts parts(*app);
+        install_shell(*app, parts);
+        EditorContext context = app->editor_context();
+        app->display.attach(&context);
+        start_application(*app, std::vector<std::string>(argv + 1, argv + argc), config);
         mouse_cursor(*tk, true);
         show_frame(*tk, true);
-        main_loop(*tk);
+        main_loop(*app);
     } catch (const ProgramExit& exit) {
         return finish_exit(tk.get(), exit.code);
     }

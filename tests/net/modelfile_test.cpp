@@ -336,6 +336,14 @@ TEST_P(RoundTrip, WriteReadWriteGivesTheSameNet) {
     EXPECT_EQ(back.settle, net.settle);
 }
 
+TEST(ModelWriter, ASaveReversesTheArcLinesOfATransition) {
+    const Net net = read_net("p a 1 f\np b 1 f\nt t k(1)\nv a k(1) 0\nv b k(1) 0\nz a k(1) 0\nz b k(1) 0\n");
+    std::vector<std::string> arcs;
+    for (const std::string& line : split_lines(write_model(net)))
+        if (line[0] == 'v' || line[0] == 'z') arcs.push_back(line.substr(0, 3));
+    EXPECT_EQ(arcs, (std::vector<std::string>{"v b", "v a", "z b", "z a"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(KnownModels, RoundTrip,
                          ::testing::Values("conflicts", "delays", "parallel", "queues", "tables"));
 

@@ -120,7 +120,11 @@ std::optional<InputEvent> ScriptedHost::next_event() {
 }
 
 void ScriptedHost::wait_until(std::int64_t deadline_ms) {
-    if (!queue_.empty()) return;
+    // Input is waiting, so the wait ends at once; the clock still moves, as a real one would.
+    if (!queue_.empty()) {
+        ++now_;
+        return;
+    }
     if (steps_.empty()) {
         if (deadline_ms < 0 || ++idle_waits_ > idle_waits_allowed)
             throw ScriptRanOut("the program waits for input, but the script has no more steps");

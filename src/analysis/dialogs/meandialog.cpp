@@ -113,7 +113,8 @@ void MeanDialog::solve() {
     if (est.outcome != RunOutcome::Done) return;
     chart(25, 31, 225, 188);
     if (st_.estimation.settlingc) {
-        small_font(tk_);
+        // In the field's own font, so that the value's bar covers the field's text whole.
+        default_font(tk_);
         value(tk_, kListX, kSettleY, double(ctx_.engine.maxauto), 6, 0, 15);
         default_font(tk_);
     }

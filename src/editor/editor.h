@@ -1,0 +1,41 @@
+// The entry points of the graphic editor that the main program and the shell call.
+#pragma once
+
+#include "editor/context.h"
+#include "editor/elements.h"
+#include "net/modelreader.h"
+
+namespace quorla {
+
+/// The editor loop; returns when the user leaves it for the menu bar (editflag cleared).
+void editnet(EditorContext& c);
+
+/// Chooses the zoom that fits the placed elements; the scroll position stays.
+void autozoom(const Net& net, View& view);
+/// Full redraw of the net area.
+void xscroll(EditorContext& c);
+/// The status line values: time, events and steps; file name, free clusters and calendar entries.
+void showstep(EditorContext& c);
+void showstep2(EditorContext& c);
+/// Draws the status line and tool bar; refreshes what changes on them.
+void setstatus(EditorContext& c);
+void showstatus(EditorContext& c);
+
+/// n simulation buttons from (x, y), h apart; button `pressed` drawn pressed (0 none).
+void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
+
+/// The simulation buttons.
+void newreset(EditorContext& c);
+void stepevent(EditorContext& c);
+void stepstep(EditorContext& c);
+void runslow(EditorContext& c);
+void runfast(EditorContext& c);
+
+/// Places the elements without a position (after a load with automatic placing on, or from the
+/// Placing dialog); from_dialog marks the positions as changed.
+void autoplace(EditorContext& c, bool from_dialog);
+
+/// The "Syntax Error" window with the term, line and column; closes on Ok, Enter or Esc.
+void show_syntax_error(Toolkit& tk, const NetColours& colours, const SyntaxError& error);
+
+}  // namespace quorla

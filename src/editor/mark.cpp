@@ -1,0 +1,375 @@
+#include "editor/mark.h"
+
+#include <cmath>
+
+#include "base/numtext.h"
+#include "editor/paint.h"
+#include "net/arcgeometry.h"
+#include "net/edits.h"
+#include "toolkit/poll.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+/// The mark's drawing state: XOR on the net area, copy mode and the whole screen when it goes.
+class XorOnNet {
+  public:
+    XorOnNet(Screen& s, const View& v) : s_(s) {
+        s.set_write_mode(WriteMode::Xor);
+        s.set_viewport(v.xpix1, v.ypix1, v.xpix2, v.ypix2, true);
+    }
+    ~XorOnNet() {
+        s_.set_write_mode(WriteMode::Copy);
+        s_.set_line_style(LineStyle::Solid, 0xFFFF, 1);
+        s_.set_full_viewport();
+    }
+    XorOnNet(const XorOnNet&) = delete;
+    XorOnNet& operator=(const XorOnNet&) = delete;
+
+  private:
+    Screen& s_;
+};
+
+struct MarkPoint {
+    double u, v;
+};
+
+/// Handles 1..8 clockwise from the first corner.
+MarkPoint handle(const EditorState& e, int n) {
+    const double l = e.markx, r = e.markx + e.markdx, t = e.marky, b = e.marky + e.markdy;
+    const double mx = e.markx + e.markdx / 2, my = e.marky + e.markdy / 2;
+    const MarkPoint points[] = {{l, t}, {mx, t}, {r, t}, {r, my}, {r, b}, {mx, b}, {l, b}, {l, my}};
+    return points[n - 1];
+}
+
+int vx(const View& v, double m) { return int(std::trunc((m - v.dfx - 1) * v.fxpix)); }
+int vy(const View& v, double m) { return int(std::trunc((m - v.dfy - 1) * v.fypix)); }
+
+void markhandle(Screen& s, int x, int y) {
+    for (int i = 0; i < 5; ++i) s.line(x, y + i, x + 4, y + i);
+}
+
+double slope(double dx, double dy) { return std::fabs(dy) < 0.1 ? 1000000 : dx / dy; }
+
+/// The rubber figure: the mark's rectangle moved by the offsets, or in Arc mode a line.
+struct Rubber {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+void draw_rubber(EditorContext& c, const Rubber& r) {
+    const EditorState& e = c.ed;
+    const View& v = c.view;
+    const int x0 = vx(v, e.markx), y0 = vy(v, e.marky);
+    const int w0 = int(e.markdx * v.fxpix), h0 = int(e.markdy * v.fypix);
+    c.tk.screen.set_color(c.tk.colours.cwindow);
+    if (e.settyp != ToolMode::Arc) {
+        framecol(c.tk, x0 + r.left, y0 + r.top, w0 + r.width, h0 + r.height, c.tk.colours.cwindow);
+    } else {
+        const int x1 = vx(v, e.markx + e.markdx), y1 = vy(v, e.marky + e.markdy);
+        c.tk.screen.line(x0 + r.left, y0 + r.top, x1 + r.left + r.width, y1 + r.top + r.height);
+    }
+}
+
+/// The grab zone of a press at screen pixel (sx, sy).
+int grab_zone(const EditorContext& c, int sx, int sy) {
+    const EditorState& e = c.ed;
+    const View& v = c.view;
+    if (!e.markflag) return 0;
+    int zone = 0;
+    if (areaxy(sx, sy, v.xpix1 + vx(v, e.markx), v.ypix1 + vy(v, e.marky), int(e.markdx * v.fxpix),
+               int(e.markdy * v.fypix)))
+        zone = 9;
+    for (int n : {1, 3, 7, 5, 2, 8, 6, 4}) {
+        const MarkPoint h = handle(e, n);
+        if (areaxy(sx, sy, v.xpix1 + vx(v, h.u) - 2, v.ypix1 + vy(v, h.v) - 2, 4, 4)) zone = n;
+    }
+    return zone;
+}
+
+Rubber offsets(int zone, int ddx, int ddy, int band_left, int band_top) {
+    switch (zone) {
+        case 0:
+            return {band_left, band_top, ddx, ddy};
+        case 1:
+            return {ddx, ddy, -ddx, -ddy};
+        case 2:
+            return {0, ddy, 0, -ddy};
+        case 3:
+            return {0, ddy, ddx, -ddy};
+        case 4:
+            return {0, 0, ddx, 0};
+        case 5:
+            return {0, 0, ddx, ddy};
+        case 6:
+            return {0, 0, 0, ddy};
+        case 7:
+            return {ddx, 0, -ddx, ddy};
+        case 8:
+            return {ddx, 0, -ddx, 0};
+        default:
+            return {ddx, ddy, 0, 0};
+    }
+}
+
+/// Follows the pointer while a button is held; returns the last offsets and the release pixel.
+Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
+    const View& v = c.view;
+    const int band_left = (sx - v.xpix1) - vx(v, c.ed.markx), band_top = (sy - v.ypix1) - vy(v, c.ed.marky);
+    Rubber r;
+    ex = sx, ey = sy;
+    for (;;) {
+        draw_rubber(c, r);
+        int buttons = 0, x = 0, y = 0;
+        for (;;) {
+            // The poll hands over the next button change, so that the release is seen.
+            c.tk.input.key = Key::None;
+            const bool change = mouse_action(c.tk) && c.tk.input.key != Key::LeftHeld;
+            mouse_position(c.tk, buttons, x, y);
+            // A release counts where it happened, however far the pointer went on.
+            if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
+                x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
+            x = std::clamp(x, v.xpix1, v.xpix2);
+            y = std::clamp(y, v.ypix1, v.ypix2);
+            if (buttons == 0 || x != ex || y != ey) break;
+            if (!change) {
+                show_frame(c.tk);
+                c.tk.host.wait_until(c.tk.host.now_ms() + 10);
+            }
+        }
+        draw_rubber(c, r);
+        ex = x, ey = y;
+        r = offsets(c.ed.dragact, x - sx, y - sy, band_left, band_top);
+        if (buttons == 0) return r;
+    }
+}
+
+void new_mark(EditorContext& c, const Rubber& r, int sx, int sy) {
+    EditorState& e = c.ed;
+    const View& v = c.view;
+    if (e.dragact == 9) {
+        e.markx += round_even(r.left / v.fxpix);
+        e.marky += round_even(r.top / v.fypix);
+    } else if (e.dragflag) {
+        const double right = round_even(e.markx + e.markdx + (r.left + r.width) / v.fxpix);
+        const double bottom = round_even(e.marky + e.markdy + (r.top + r.height) / v.fypix);
+        e.markx = round_even(e.markx + r.left / v.fxpix);
+        e.marky = round_even(e.marky + r.top / v.fypix);
+        e.markdx = right - e.markx;
+        e.markdy = bottom - e.marky;
+    } else {
+        e.markx = std::trunc((sx - v.xpix1) / v.fxpix) + v.dfx + 1;
+        e.marky = std::trunc((sy - v.ypix1) / v.fypix) + v.dfy + 1;
+        e.markdx = e.markdy = 1;
+    }
+    e.markflag = true;
+}
+
+/// The element coordinates of a screen pixel.
+CellPoint element_point(const View& v, int px, int py) {
+    return {v.dfx + (px - v.xpix1) / v.fxpix + 0.5, v.dfy + (py - v.ypix1) / v.fypix + 0.5};
+}
+
+void hit_elements(EditorContext& c, CellPoint press, CellPoint release) {
+    EditorState& e = c.ed;
+    const Net& net = c.net;
+    const auto test = [&](Selection kind, Index n, double x, double y, double d) {
+        if (std::fabs(press.x - x) < d && std::fabs(press.y - y) < d) e.oldmovetyp = kind, e.oldmovepos = n;
+        if (std::fabs(release.x - x) < d && std::fabs(release.y - y) < d) e.movetyp = kind, e.movepos = n;
+    };
+    const auto done = [&] { return e.movetyp != Selection::Nothing && e.oldmovetyp != Selection::Nothing; };
+    for (Index t = 1; t <= net.ntxt() && !done(); ++t)
+        if (net.txt[t].x != 0) test(Selection::Text, t, net.txt[t].x, net.txt[t].y, 0.5);
+    for (Index p = 1; p <= net.npla() && !done(); ++p)
+        if (net.pla[p].x != 0) test(Selection::Place, p, net.pla[p].x, net.pla[p].y, 0.25);
+    for (Index t = 1; t <= net.ntra() && !done(); ++t)
+        if (net.tra[t].x != 0) test(Selection::Transition, t, net.tra[t].x, net.tra[t].y, 0.25);
+}
+
+void hit_arcs(EditorContext& c, CellPoint p) {
+    EditorState& e = c.ed;
+    const Net& net = c.net;
+    if (net.nkan() == 0 || e.movetyp != Selection::Nothing || e.oldmovetyp != Selection::Nothing) return;
+    e.movepos = 0;
+    Index j = 1;
+    for (; j <= net.nkan(); ++j) {
+        const kan& arc = net.kan[j];
+        const pla& pl = net.pla[arc.platzzeiger];
+        const tra& tr = net.tra[arc.transzeiger];
+        if (pl.x == 0 || tr.x == 0) continue;
+        const double cx = pl.x, cy = pl.y, dx = tr.x, dy = tr.y;
+        const bool hit = std::fabs(slope(cx - dx, cy - dy) - slope(cx - p.x, cy - p.y)) < 0.2 &&
+                         std::fabs(std::fabs(cx - dx) - std::fabs(cx - p.x) - std::fabs(dx - p.x)) < 0.1 &&
+                         std::fabs(std::fabs(cy - dy) - std::fabs(cy - p.y) - std::fabs(dy - p.y)) < 0.1;
+        if (!hit) continue;
+        e.movetyp = arc.output() ? Selection::OutputArc : Selection::InputArc;
+        e.movepos = j;
+        if (j > e.lastarc) break;
+    }
+    e.lastarc = j >= net.nkan() ? 0 : e.movepos;
+}
+
+void group_decision(EditorState& e) {
+    if (e.markdx > 1.1 || e.markdy > 1.1) {
+        if (e.movetyp != Selection::Text) e.oldmovetyp = Selection::Group;
+        e.movetyp = Selection::Group;
+        return;
+    }
+    const bool element =
+        e.movetyp == Selection::Place || e.movetyp == Selection::Transition || e.movetyp == Selection::Text;
+    if (element && (e.movetyp != e.oldmovetyp || e.movepos != e.oldmovepos)) e.movetyp = Selection::Group;
+}
+
+bool in_block(int x, int y, int col, int row, int w, int h) { return areaxy(x, y, col, row, w, h); }
+
+}  // namespace
+
+void showmark(EditorContext& c) {
+    EditorState& e = c.ed;
+    if (!e.markflag) return;
+    const View& v = c.view;
+    XorOnNet guard(c.tk.screen, v);
+    c.tk.screen.set_color(c.tk.colours.cwindow);
+    const bool arc = e.movetyp == Selection::InputArc || e.movetyp == Selection::OutputArc;
+    const MarkPoint arc_points[] = {
+        handle(e, 1), {e.markx + e.markdx / 2, e.marky + e.markdy / 2}, handle(e, 5)};
+    if (arc) {
+        for (const MarkPoint& h : arc_points) markhandle(c.tk.screen, vx(v, h.u) - 2, vy(v, h.v) - 2);
+        return;
+    }
+    for (int n = 1; n <= 8; ++n) {
+        const MarkPoint h = handle(e, n);
+        markhandle(c.tk.screen, vx(v, h.u) - 2, vy(v, h.v) - 2);
+    }
+}
+
+void drag(EditorContext& c) {
+    EditorState& e = c.ed;
+    const View& v = c.view;
+    // The press counts where it happened (for Enter: where the pointer was), not where the
+    // pointer is by now.
+    int buttons = 0, sx = 0, sy = 0;
+    mouse_position(c.tk, buttons, sx, sy);
+    // A double click arrives as Enter with the button still down: it counts where it happened.
+    if (c.tk.input.key != Key::Enter || buttons != 0) sx = c.tk.input.mx, sy = c.tk.input.my;
+    int ex = sx, ey = sy;
+    Rubber r;
+    {
+        XorOnNet guard(c.tk.screen, v);
+        c.tk.screen.set_line_style(LineStyle::Dashed, 0xFFFF, 1);
+        e.oldmarkx = e.markx, e.oldmarky = e.marky;
+        e.dragact = grab_zone(c, sx, sy);
+        if (e.dragact == 0) {
+            e.markx = round_even((sx - v.xpix1) / v.fxpix) + v.dfx + 1;
+            e.marky = round_even((sy - v.ypix1) / v.fypix) + v.dfy + 1;
+            e.markdx = e.markdy = 0;
+        }
+        r = follow_pointer(c, sx, sy, ex, ey);
+    }
+    e.dragflag = std::fabs(ex - sx) / v.fxpix > 0.3 || std::fabs(ey - sy) / v.fypix > 0.3;
+    new_mark(c, r, sx, sy);
+    if (e.dragact == 0) {
+        e.mx = int((ex - v.xpix1) / v.fxpix) + v.dfx + 1;
+        e.my = int((ey - v.ypix1) / v.fypix) + v.dfy + 1;
+    } else {
+        e.mx = int(std::trunc(e.markx));
+        e.my = int(std::trunc(e.marky));
+    }
+    e.movetyp = Selection::Nothing;
+    if (e.dragact < 1 || e.dragact > 8) e.oldmovetyp = Selection::Nothing;
+    hit_elements(c, element_point(v, sx, sy), element_point(v, ex, ey));
+    hit_arcs(c, element_point(v, sx, sy));
+    if (e.dragact == 9) group_decision(e);
+}
+
+void automark(EditorContext& c) {
+    EditorState& e = c.ed;
+    const Net& net = c.net;
+    if (e.markdx < 0) e.markx += e.markdx, e.markdx = -e.markdx;
+    if (e.markdy < 0) e.marky += e.markdy, e.markdy = -e.markdy;
+    const int col = int(e.markx), row = int(e.marky);
+    const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
+    e.markflag = false;
+    double left = 255, top = 255, right = 0, bottom = 0;
+    const auto box = [&](double x, double y, double x2, double y2) {
+        e.markflag = true;
+        if (left > x) left = x;
+        if (right < x2) right = x2;
+        if (top > y) top = y;
+        if (bottom < y2) bottom = y2;
+    };
+    const auto select = [&](Selection kind, Index n, bool group) {
+        if (group) e.movetyp = e.oldmovetyp = Selection::Group;
+        if (e.movetyp == Selection::Nothing || e.movetyp == Selection::None) e.movetyp = kind, e.movepos = n;
+    };
+    for (Index p = 1; p <= net.npla(); ++p) {
+        const pla& pl = net.pla[p];
+        if (pl.x == 0 || !in_block(pl.x, pl.y, col, row, w, h)) continue;
+        box(pl.x + 0.25, pl.y + 0.25, pl.x + 0.75, pl.y + 0.75);
+        select(Selection::Place, p,
+               e.movetyp == Selection::Transition || (e.movetyp == Selection::Place && e.movepos != p));
+    }
+    for (Index t = 1; t <= net.ntra(); ++t) {
+        const tra& tr = net.tra[t];
+        if (tr.x == 0 || !in_block(tr.x, tr.y, col, row, w, h)) continue;
+        box(tr.x + 0.25, tr.y + 0.25, tr.x + 0.75, tr.y + 0.75);
+        select(Selection::Transition, t,
+               e.movetyp == Selection::Place || (e.movetyp == Selection::Transition && e.movepos != t));
+    }
+    for (Index t = 1; t <= net.ntxt(); ++t) {
+        const txt& tx = net.txt[t];
+        if (tx.x == 0 || !in_block(tx.x, tx.y, col, row, w, h)) continue;
+        box(tx.x, tx.y, tx.x + std::trunc(tx.framex), tx.y + std::trunc(tx.framey));
+        select(Selection::Text, t,
+               e.movetyp == Selection::Place || e.movetyp == Selection::Transition ||
+                   (e.movetyp == Selection::Text && e.movepos != t));
+    }
+    const bool arc = e.movetyp == Selection::InputArc || e.movetyp == Selection::OutputArc;
+    if (arc && (e.settyp == ToolMode::Edit || e.settyp == ToolMode::Arc) && e.movepos != 0 &&
+        e.movepos <= net.nkan()) {
+        const kan& k = net.kan[e.movepos];
+        const tra& tr = net.tra[k.transzeiger];
+        const pla& pl = net.pla[k.platzzeiger];
+        if (tr.x != 0 && pl.x != 0 && (tr.x != pl.x || tr.y != pl.y)) {
+            const ArcPoints g =
+                pxy(CellPoint{double(tr.x), double(tr.y)}, CellPoint{double(pl.x), double(pl.y)},
+                    k.output() ? ArcDirection::Output : ArcDirection::Input, 0.25, 0.2);
+            e.markflag = true;
+            left = g.tip.x + 0.5, top = g.tip.y + 0.5, right = g.tail.x + 0.5, bottom = g.tail.y + 0.5;
+        }
+    }
+    e.markx = left, e.marky = top, e.markdx = right - left, e.markdy = bottom - top;
+}
+
+void dragmove(EditorContext& c) {
+    EditorState& e = c.ed;
+    Net& net = c.net;
+    const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
+    const int oldcol = int(e.oldmarkx), oldrow = int(e.oldmarky), col = int(e.markx), row = int(e.marky);
+    const int shiftx = int(e.markx - e.oldmarkx), shifty = int(e.marky - e.oldmarky);
+    const int mirrorx = oldcol + int(e.markx + e.markdx), mirrory = oldrow + int(e.marky + e.markdy);
+    // Positions off the grid are not taken: such an element stays where it is.
+    const auto target = [&](int x, int y, int& nx, int& ny) {
+        if (in_block(x, y, oldcol, oldrow, w, h)) {
+            nx = x + shiftx, ny = y + shifty;
+            return true;
+        }
+        if (in_block(x, y, col, row, w, h)) {
+            nx = mirrorx - x, ny = mirrory - y;
+            return true;
+        }
+        return false;
+    };
+    const auto move = [&](auto& rec, auto erase, Index n) {
+        int nx = 0, ny = 0;
+        if (rec.x == 0 || !target(rec.x, rec.y, nx, ny)) return;
+        if (nx < 1 || nx > kGridCells || ny < 1 || ny > kGridCells) return;
+        erase(c, n);
+        rec.x = std::uint8_t(nx), rec.y = std::uint8_t(ny);
+    };
+    for (Index p = 1; p <= net.npla(); ++p) move(net.pla[p], eraseplatzk, p);
+    for (Index t = 1; t <= net.ntra(); ++t) move(net.tra[t], erasetransk, t);
+    for (Index t = 1; t <= net.ntxt(); ++t) move(net.txt[t], erasetext, t);
+}
+
+}  // namespace quorla

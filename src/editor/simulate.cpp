@@ -1,0 +1,117 @@
+// The five simulation buttons: Reset, Event, Step, Run slow and Run fast.
+#include "editor/editor.h"
+#include "editor/paint.h"
+#include "editor/workpoll.h"
+#include "toolkit/poll.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+/// The activity of every placed transition and the mark of every placed place, drawn anew.
+void repaint_activity(EditorContext& c) {
+    for (Index t = 1; t <= c.net.ntra(); ++t)
+        if (c.net.tra[t].x != 0) paintaktivt(c, t, c.tk.colours.cscomand);
+    for (Index p = 1; p <= c.net.npla(); ++p)
+        if (c.net.pla[p].x != 0) paintaktivp(c, p, c.tk.colours.cframe);
+}
+
+/// Each open monitoring window shows the run's state.
+void refresh_windows(EditorContext& c) {
+    const std::pair<int, void (EditorServices::*)()> windows[] = {
+        {c.ed.scopeflag, &EditorServices::showscope},
+        {c.ed.calflag, &EditorServices::showcalendar},
+        {c.ed.queueflag, &EditorServices::showqueue}};
+    for (const auto& [slot, show] : windows) {
+        if (slot == 0) continue;
+        activewindow(c.tk, slot);
+        (c.services.*show)();
+        activewindow(c.tk, 0);
+    }
+}
+
+/// Waits until the button or key that started the action is released; ends at once when nothing
+/// is held any more.
+void wait_release(Toolkit& tk) {
+    for (;;) {
+        int buttons = 0, x = 0, y = 0;
+        mouse_position(tk, buttons, x, y);
+        if (buttons == 0 && tk.input.pending.empty()) return;
+        tk.input.key = Key::None;
+        if (!mouse_action(tk)) {
+            if (buttons == 0) return;
+            tk.host.wait_until(tk.host.now_ms() + 20);
+            continue;
+        }
+        if (tk.input.key == Key::LeftRelease || tk.input.key == Key::Released) return;
+    }
+}
+
+bool all_placed(const Net& net) { return net.netntra == net.ntra(); }
+
+void end_message(EditorContext& c) {
+    if (c.engine.eos != RunEnd::Running) c.services.eosmessage();
+}
+
+}  // namespace
+
+void newreset(EditorContext& c) {
+    initrnd(c.engine.rng);
+    c.engine.initsim(false);
+    repaint_activity(c);
+    refresh_windows(c);
+    showstep(c);
+    showstep2(c);
+    wait_release(c.tk);
+}
+
+void stepevent(EditorContext& c) {
+    if (all_placed(c.net)) {
+        c.engine.timestep(true);
+        showstep(c);
+        showstep2(c);
+        end_message(c);
+    }
+    wait_release(c.tk);
+}
+
+void stepstep(EditorContext& c) {
+    if (all_placed(c.net)) {
+        c.engine.timestep(false);
+        showstep(c);
+        showstep2(c);
+        end_message(c);
+    }
+    wait_release(c.tk);
+}
+
+void runslow(EditorContext& c) {
+    if (!all_placed(c.net)) return;
+    WorkPoll poll(c.tk, true);
+    do {
+        c.engine.timestep(false);
+        showstep(c);
+        showstep2(c);
+        show_frame(c.tk);
+    } while (!poll.stop() && c.engine.eos == RunEnd::Running);
+    end_message(c);
+}
+
+void runfast(EditorContext& c) {
+    c.tk.input.sleepenable = false;
+    WorkPoll poll(c.tk);
+    // The counters are drawn once for each frame shown, just before it.
+    poll.before_show([&] { showstep(c); });
+    for (;;) {
+        c.engine.timestep(false);
+        if (poll.stop() || c.engine.eos != RunEnd::Running) break;
+    }
+    c.tk.input.sleepenable = true;
+    showstep(c);
+    showstep2(c);
+    repaint_activity(c);
+    refresh_windows(c);
+    end_message(c);
+}
+
+}  // namespace quorla

@@ -1,0 +1,29 @@
+// The "Syntax Error" window of a model file that could not be read.
+#include "editor/editor.h"
+#include "toolkit/dialog.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+
+void show_syntax_error(Toolkit& tk, const NetColours& colours, const SyntaxError& error) {
+    DrawStateGuard guard(tk.screen);
+    const int before = tk.windows.pwin;
+    activewindow(tk, 0);
+    savewindow(tk, 195, 205, 225, 95, true);
+    tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 1);
+    winframe(tk, "Syntax Error", 3);
+    outstr(tk, 10, 35, "term    line      col", tk.colours.cedge2, no_bar);
+    boxdn(tk, 47, 32, 19, 12);
+    boxdn(tk, 111, 32, 35, 12);
+    boxdn(tk, 183, 32, 19, 12);
+    outint(tk, 50, 35, error.term, 2, colours.csdata, tk.colours.cwindow);
+    outint(tk, 114, 35, error.line, 4, colours.csdata, tk.colours.cwindow);
+    outint(tk, 186, 35, error.column, 2, colours.csdata, tk.colours.cwindow);
+    getescape2(tk, 70, 55);
+    restorewindow(tk);
+    if (before < int(tk.windows.win.size()) && tk.windows.win[std::size_t(before)].dx != 0)
+        activewindow(tk, before);
+}
+
+}  // namespace quorla

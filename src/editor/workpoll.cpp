@@ -1,0 +1,58 @@
+#include "editor/workpoll.h"
+
+#include "toolkit/poll.h"
+
+namespace quorla {
+namespace {
+
+constexpr std::uint32_t kClockEvery = 64;          // at most so many calls between two readings of the clock
+constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
+constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a stop within a tenth of a second
+// Showing a frame costs some milliseconds of the run on a desktop whose display is not
+// accelerated, so a working loop shows four frames a second.
+constexpr std::int64_t kShowMs = 250;
+
+}  // namespace
+
+WorkPoll::WorkPoll(Toolkit& tk, bool every_call)
+    : tk_(tk),
+      last_ms_(tk.host.now_ms()),
+      shown_ms_(last_ms_),
+      clock_ms_(last_ms_),
+      every_call_(every_call) {}
+
+bool WorkPoll::stop() {
+    polled_ = false;
+    ++calls_;
+    if (!every_call_ && ++since_clock_ < stride_) return false;
+    since_clock_ = 0;
+    const std::int64_t now = tk_.host.now_ms();
+    // Slow steps (a large net, external programs) have the clock read more often, quick ones less.
+    if (now - clock_ms_ > 2 && stride_ > 1) {
+        stride_ /= 2;
+    } else if (now == clock_ms_ && stride_ < kClockEvery) {
+        stride_ *= 2;
+    }
+    clock_ms_ = now;
+    if (!every_call_ && now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
+    calls_ = 0;
+    last_ms_ = now;
+    if (now - shown_ms_ >= kShowMs) {
+        polled_ = true;
+        shown_ms_ = now;
+        if (draw_) draw_();
+        show_frame(tk_, true);
+    }
+    // Every change waiting is handed over, so that a key behind pointer motion is not left lying.
+    for (int i = 0; i < 64; ++i) {
+        tk_.input.key = Key::None;
+        if (!mouse_action(tk_)) break;
+        const int k = tk_.input.key;
+        if (k >= 0 && k != Key::None && k != Key::Consumed) return true;
+        if (k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) break;
+    }
+    if (tk_.input.close_requested) return true;
+    return false;
+}
+
+}  // namespace quorla

@@ -1,0 +1,152 @@
+#include "shell/modelio.h"
+
+#include "editor/editor.h"
+#include "platform/files.h"
+#include "shell/app.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/menus.h"
+#include "toolkit/textout.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+/// True when some place or transition has no grid position yet.
+bool has_unplaced(const Net& net) {
+    for (Index p = 1; p <= net.npla(); ++p)
+        if (net.pla[p].x == 0 || net.pla[p].y == 0) return true;
+    for (Index t = 1; t <= net.ntra(); ++t)
+        if (net.tra[t].x == 0 || net.tra[t].y == 0) return true;
+    return false;
+}
+
+/// Sets up a freshly loaded net: placing, benchmark, seeds, the run and the view.
+void start_loaded_model(App& app) {
+    EditorContext c = app.editor_context();
+    if (app.editor_settings.loadc && has_unplaced(app.net)) autoplace(c, false);
+    app.engine.getspeed();
+    initrnd(app.engine.rng);
+    app.engine.initsim(false);
+    autozoom(app.net, app.view);
+}
+
+/// The remarks work file beside the program, erased at the end of the run.
+std::string remarks_file(App& app) {
+    const std::string file = app.tk.basedir + "quorla.rem";
+    auto& work = app.tk.work_files;
+    if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
+    return file;
+}
+
+/// An element number that lies beyond the net goes back to the first element.
+void keep_within(Index& e, Index count) {
+    if (e == 0 || e > count) e = 1;
+}
+
+}  // namespace
+
+Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
+
+std::string model_dir(const App& app) {
+    return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;
+}
+
+void pin_model_dir(App& app) { app.shellstate.saved_dir = model_dir(app); }
+
+bool open_model_file(App& app, const std::string& dir, const std::string& name) {
+    app.filename = name;
+    app.shellstate.saved_dir = dir;
+    const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shellstate.files);
+    app.modify2 = app.modify3 = false;
+    app.loadflag = r.loaded();
+    app.syntax = r.error.has_value();
+    app.shellstate.load_failed = !r.loaded();
+    if (!r.opened) {
+        clearmodel(app.net);
+        ok(app.tk, 215, 205, "Can`t open file");
+    } else if (r.error) {
+        app.shellstate.linenr = r.error->line;
+        app.shellstate.rownr = r.error->column;
+        show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
+    } else {
+        start_loaded_model(app);
+    }
+    after_model_change(app);
+    return app.loadflag;
+}
+
+bool save_model_as(App& app, const std::string& dir, const std::string& name) {
+    if (!savemodel(dir, name, app.net, app.shellstate.files)) {
+        ok(app.tk, 215, 205, "Can`t create file");
+        return false;
+    }
+    app.filename = name_part(model_file_name(dir, name));
+    app.shellstate.saved_dir = dir;
+    app.shellstate.load_failed = false;
+    app.modify2 = app.modify3 = false;
+    return true;
+}
+
+void after_model_change(App& app) {
+    EditorContext c = app.editor_context();
+    restoreall(c);
+    EditorState& ed = app.editor;
+    ed.movetyp = ed.oldmovetyp = Selection::None;
+    ed.movepos = ed.oldmovepos = 0;
+    ed.markflag = false;
+    ShellState& sh = app.shellstate;
+    const Net& net = app.net;
+    keep_within(sh.brk.breakp, observed_count(net, sh.brk.breakf));
+    keep_within(sh.monitors.viewplatz, net.npla());
+    keep_within(app.engine.watch.messnr, observed_count(net, app.engine.watch.fxy2));
+    keep_within(app.engine.watch.messnr0, net.npla());
+    sh.brk.element_list = {};  // the lists are filled anew when their dialogs open
+    sh.monitors.place_list = {};
+    sh.monitors.scope.element_list = {};
+    refresh_menubar(app);
+}
+
+void draw_scroll_bars(App& app) {
+    Toolkit& tk = app.tk;
+    DrawStateGuard guard(tk.screen);
+    activewindow(tk, 0);
+    View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the sliders only draw themselves
+    tk.input.key = Key::None;
+    (void)slider(tk, v.xpix2 + 1, v.ypix1, 22, v.ypix2 - v.ypix1 + 2, v.dfy, v.scrfy, kGridCells, 1);
+    (void)slider(tk, v.xpix1 - 2, v.ypix2 + 1, v.xpix2 - v.xpix1 + 4, 20, v.dfx, v.scrfx, kGridCells, 2);
+    tk.dialog.first = first;
+}
+
+void redraw_model(App& app) {
+    EditorContext c = app.editor_context();
+    xscroll(c);
+    draw_scroll_bars(app);
+    showstep(c);
+    showstep2(c);
+}
+
+void rebuild_main_screen(App& app) {
+    Toolkit& tk = app.tk;
+    DrawStateGuard guard(tk.screen);
+    activewindow(tk, 0);
+    setmenu(tk, app.menubar);
+    outstr(tk, 489, 4, "Quorla 1.35", tk.colours.cscomand, no_bar);
+    EditorContext c = app.editor_context();
+    setstatus(c);
+    showstatus(c);
+    xscroll(c);
+    draw_scroll_bars(app);
+}
+
+void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }
+
+void report_write_failure(App& app, bool& reported) {
+    if (reported) return;
+    reported = true;
+    ok(app.tk, 215, 205, "Can`t create file");
+}
+
+}  // namespace quorla

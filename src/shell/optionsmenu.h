@@ -1,0 +1,11 @@
+// The Options dialog as the Options menu opens it, with the net area redrawn afterwards.
+#pragma once
+
+namespace quorla {
+
+struct App;
+
+/// The "Options" dialog, then the net area, grid and scroll bars redrawn for the new settings.
+void prefsmenu(App& app);
+
+}  // namespace quorla

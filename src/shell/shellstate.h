@@ -1,0 +1,44 @@
+// The shell's own state, one member of the application: settings, help languages, the Test menu's
+// break point and log, the monitoring windows, and the file dialogs' memories.
+#pragma once
+
+#include <string>
+
+#include "shell/modelfiles.h"
+#include "shell/monitors.h"
+#include "shell/settings.h"
+#include "shell/testmenu.h"
+#include "toolkit/exit.h"
+#include "toolkit/menus.h"
+
+namespace quorla {
+
+struct ShellState {
+    Languages langs;    // the help languages
+    BreakPoint brk;     // the break point
+    LogFile log;        // the simulation log
+    Monitors monitors;  // scope, calendar and queue windows
+    SubMenu file_sub{{"New", "Open", "Save       F2", "save As", std::string(1, char(196)), "Print",
+                      "Edit Text  F4", "Info", std::string(1, char(196)), "Quit"},
+                     std::vector<bool>(10, true),
+                     1,
+                     0,
+                     13};  // the File submenu and its position
+    SubMenu test_sub{{"pReferences", std::string(1, char(196)), "Places", "Transitions",
+                      std::string(1, char(196)), "Log File  ", "Break Point"},
+                     std::vector<bool>(7, true),
+                     1,
+                     0,
+                     11};               // the Test submenu and its position
+    int open_format = 1;                // the Open dialog's chosen format row
+    int save_format = 1;                // the Save/Export dialog's chosen format row
+    int linenr = 1;                     // where Edit Text opens the editor: line
+    int rownr = 1;                      // and column (the place of the last syntax error)
+    std::string saved_dir;              // where the model was loaded from or last saved to; empty: path
+    bool load_failed = false;           // the last load failed: Save does not write the empty model over it
+    bool reported_ini = false;          // a settings file that could not be written was reported
+    BuildConfig build;                  // the build's memory configuration, for Model Info
+    ModelFileOps files = disk_files();  // the file operations of loading and saving
+};
+
+}  // namespace quorla

@@ -1,0 +1,93 @@
+// The Test submenu and its dialogs: Preferences (seed and settling), Log-File and Break Point.
+#include "shell/testmenu.h"
+
+#include "base/numtext.h"
+#include "net/measures.h"
+#include "platform/files.h"
+#include "shell/app.h"
+#include "shell/drawing.h"
+#include "shell/modelio.h"
+#include "shell/statistics.h"
+#include "toolkit/controls.h"
+#include "toolkit/dialog.h"
+#include "toolkit/editor.h"
+#include "toolkit/lists.h"
+#include "toolkit/textout.h"
+
+namespace quorla {
+namespace {
+
+/// The end of the simulated time range.
+constexpr double kTimeEnd = 9.223372037e18;
+
+/// Rows of the Test submenu.
+enum TestRow : int { Preferences = 1, Places = 3, Transitions = 4, LogRow = 6, BreakRow = 7 };
+
+/// True when a dialog pass ended on Ok, Cancel, Esc or Enter.
+bool closing(Toolkit& tk) {
+    const int k = tk.input.key;
+    return tk.dialog.act == Act::Ok || tk.dialog.act == Act::Cancel || k == Key::Escape || k == Key::Enter;
+}
+
+void preferences(App& app) {
+    Toolkit& tk = app.tk;
+    double seed = double(app.engine.rng.startseed);
+    double settle = double(app.net.settle);
+    tk.dialog.act = 0;
+    tk.dialog.first = true;
+    tk.input.key = Key::None;  // the key that chose the row is not the dialog's
+    run_dialog(tk, DialogFrame{210, 180, 220, 120, "Preferences", true}, [&] {
+        default_font(tk);
+        if (tk.dialog.first) {
+            outstr(tk, 15, 35, "SEED", tk.colours.cframe, no_bar);
+            outstr(tk, 15, 55, "SETTLE", tk.colours.cframe, no_bar);
+        }
+        if (number_field(tk, 75, 35, seed, 15, 0, 1, 4294967295.0))
+            app.engine.rng.startseed = std::int64_t(round_even(seed));
+        if (number_field(tk, 75, 55, settle, 15, 0, 0, kTimeEnd - 1))
+            app.net.settle = Comp(round_even(settle));
+        buttonact(tk, 15, 80, 80, 20, "Ok");
+        buttonact(tk, 115, 80, 80, 20, "Cancel");
+        return closing(tk);
+    });
+    tk.dialog.act = 0;
+}
+
+void test_action(App& app, int row) {
+    const std::string dir = model_dir(app);
+    switch (row) {
+        case Preferences:
+            preferences(app);
+            break;
+        case Places:
+            if (!showplatzresult(app.tk, app.net, app.engine, dir, app.filename)) return;
+            break;
+        case Transitions:
+            if (!showtransresult(app.tk, app.net, app.engine, dir, app.filename)) return;
+            break;
+        case LogRow:
+            logmenu(app);
+            break;
+        case BreakRow:
+            breakmenu(app);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void testmenu(App& app) {
+    Toolkit& tk = app.tk;
+    SubMenu& sub = app.shellstate.test_sub;
+    for (;;) {
+        setsub(tk, menpos(app.menubar, 2), sub);
+        const int result = getsub(tk, app.menubar, sub);
+        takesub(tk);
+        if (result != 13) return;
+        test_action(app, sub.top + sub.sel);
+    }
+}
+
+}  // namespace quorla

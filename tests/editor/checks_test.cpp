@@ -1,0 +1,170 @@
+// What the property dialogs accept and how custom tables take their slots; the status line's
+// counts stay inside their boxes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "editor/editor_fixture.h"
+#include "editor/properties.h"
+#include "net/edits.h"
+#include "net/modelreader.h"
+
+namespace quorla {
+namespace {
+
+TEST(Checks, NamesWithDelimitersOrTakenByAnotherPlaceAreRefused) {
+    Net net;
+    (void)addpla(net, 1, 1);
+    (void)addpla(net, 2, 1);
+    struct Case {
+        const char* name;
+        bool allowed;
+    } cases[] = {{"queue", true}, {"", false},    {"a b", false}, {"a(b", false}, {"a,b", false},
+                 {"a;b", false},  {"a}b", false}, {"a]b", false}, {"x\ry", false}};
+    for (const Case& c : cases) EXPECT_EQ(name_allowed(c.name), c.allowed) << c.name;
+    EXPECT_FALSE(place_name_allowed(net, 1, "p2"));
+    EXPECT_TRUE(place_name_allowed(net, 2, "p2"));  // its own name
+    EXPECT_TRUE(place_name_allowed(net, 1, "q"));
+}
+
+struct Tables : ::testing::Test {
+    std::filesystem::path dir = std::filesystem::temp_directory_path() / "quorla_tables_test";
+    Net net;
+    void SetUp() override {
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        for (const char* name : {"a", "b", "c", "d", "e", "f", "shape", "shapes"})
+            std::ofstream(dir / (std::string(name) + ".dis")) << "1 0.5\n2 1\n";
+        (void)addtra(net, 1, 1);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    std::optional<char> load(const std::string& name) { return load_table(net, dir.string() + "/", name); }
+};
+
+TEST_F(Tables, ATableIsFoundByItsWholeName) {
+    EXPECT_EQ(load("shapes"), '1');
+    EXPECT_EQ(load("shape"), '2');  // not taken for "shapes"
+    EXPECT_EQ(load("shapes"), '1');
+    EXPECT_EQ(net.ndist, 2);
+}
+
+TEST_F(Tables, ASixthTableTakesAnUnusedSlotOrIsRefused) {
+    for (const char* name : {"a", "b", "c", "d", "e"}) ASSERT_TRUE(load(name));
+    net.tra[1].verteilung = '1';
+    for (Index i = 0; i < 4; ++i) {
+        (void)addtra(net, 1, 1);
+        net.tra[net.ntra()].verteilung = char('2' + i);
+    }
+    // Slot 5 is used by a transition: nothing may replace it.
+    EXPECT_FALSE(load("f"));
+    EXPECT_EQ(net.table[5].name, "e");
+    net.tra[net.ntra()].verteilung = 'k';  // slot 5 now unused
+    EXPECT_EQ(load("f"), '5');
+    EXPECT_EQ(net.table[5].name, "f");
+}
+
+TEST_F(Tables, ATableThatCannotBeReadChangesNothing) {
+    EXPECT_FALSE(load("missing"));
+    EXPECT_EQ(net.ndist, 0);
+    std::ofstream(dir / "empty.dis") << "no numbers here\n";
+    EXPECT_FALSE(load("empty"));
+    EXPECT_EQ(net.ndist, 0);
+}
+
+TEST_F(EditorTest, CountsTooLongForTheirBoxesStayInside) {
+    engine.event = 123456789012LL;
+    engine.takt = 98765432109LL;
+    engine.time = 12345678901234LL;
+    const std::vector<std::uint8_t> before = tk.screen.pixels();
+    showstep(c);
+    // Nothing changed outside the value boxes of time (277..352), event (405..464) and step (509..568).
+    const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = 0; x < Screen::width; ++x) {
+            const bool in_box = (x >= 277 && x <= 352) || (x >= 405 && x <= 464) || (x >= 509 && x <= 568);
+            if (!in_box) {
+                EXPECT_EQ(at(x, y), before[std::size_t(y) * Screen::width + std::size_t(x)]) << x << "," << y;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, PlacingFromTheDialogPlacesEveryElementAndMarksThePositionsChanged) {
+    Net unplaced;
+    for (int i = 0; i < 3; ++i) {
+        (void)addpla(unplaced, 0, 0);
+        (void)addtra(unplaced, 0, 0);
+    }
+    for (Index i = 1; i <= 3; ++i) (void)addkan(unplaced, i, i, false);
+    net = unplaced;
+    recount_placed(net);
+    doc.loadflag = true;
+    host.key(18);                     // Ctrl-R: the "Placing" dialog
+    host.click(293 + 200, 14 + 140);  // its "Place" button
+    run_editor();
+    EXPECT_EQ(net.netnpla, 3u);
+    EXPECT_EQ(net.netntra, 3u);
+    for (Index p = 1; p <= 3; ++p) EXPECT_GE(net.pla[p].x, 1);
+    EXPECT_TRUE(doc.modify3);
+    EXPECT_FALSE(doc.modify2);
+}
+
+TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
+    const std::vector<std::uint8_t> before = tk.screen.pixels();
+    host.then([&] {
+        // The window is open: its title bar in colour 3 from (201, 211), left of its text.
+        EXPECT_EQ(at(205, 220), 3);
+    });
+    host.key(Key::Enter);
+    show_syntax_error(tk, settings.colours, SyntaxError{3, 7, 5});
+    EXPECT_EQ(tk.screen.pixels(), before);  // closed: what it covered is back
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
+    std::ofstream(dir / "quorla.tex") << "a LaTeX export\n";
+    host.type("c");
+    click_cell(8, 3);      // a new text, selected: its window opens at (100, 360)
+    host.click(300, 400);  // inside the window: the text editor starts
+    host.type("queue");
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].comment, "queue\r");
+    EXPECT_EQ(net.txt[1].lines, 1);
+    std::ifstream kept(dir / "quorla.tex");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "a LaTeX export");
+    EXPECT_TRUE(doc.modify2);
+}
+
+}  // namespace
+}  // namespace quorla
+
+namespace quorla {
+namespace {
+
+TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
+    services.fail_saves = true;
+    host.type("p");
+    click_cell(2, 2);
+    host.key(Key::F2);
+    run_editor();
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_TRUE(doc.modify2);
+}
+
+}  // namespace
+}  // namespace quorla

@@ -1,0 +1,106 @@
+// The editor on the scripted host, with a small fake of the services it asks the shell for.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "editor/display.h"
+#include "editor/editor.h"
+#include "net/modelwriter.h"
+#include "platform/files.h"
+#include "support/scripted_host.h"
+#include "toolkit/poll.h"
+#include "toolkit/toolkit.h"
+
+namespace quorla {
+
+/// Records what the editor asked for; saving writes the model text to the document's file.
+struct FakeServices : EditorServices {
+    explicit FakeServices(const Net& n, const Document& d) : net(n), doc(d) {}
+    const Net& net;
+    const Document& doc;
+    int saves = 0, eos_messages = 0, events = 0, menu_refreshes = 0;
+    bool fail_saves = false;
+    std::vector<Renumbering> deleted;
+    bool save_model() override {
+        ++saves;
+        return !fail_saves && write_file_safely(doc.path + doc.filename, write_model(net));
+    }
+    void textual_edit(int, int) override {}
+    void eosmessage() override { ++eos_messages; }
+    void after_event(Index) override { ++events; }
+    void setscope() override {}
+    void showscope() override {}
+    void editscope() override {}
+    void setcalendar() override {}
+    void showcalendar() override {}
+    void setqueue() override {}
+    void showqueue() override {}
+    void editqueue() override {}
+    void element_deleted(const Renumbering& r) override { deleted.push_back(r); }
+    void freshmenu() override { ++menu_refreshes; }
+};
+
+struct EditorTest : ::testing::Test {
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    Net net;
+    NetDisplay display;
+    Engine engine{net, &display};
+    View view;
+    EditorState ed;
+    EditorSettings settings;
+    Document doc;
+    FakeServices services{net, doc};
+    EditorContext c{tk, net, engine, view, ed, settings, doc, services};
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        start_clock(tk);
+        display.attach(&c);
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("quorla_editor_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        doc.path = dir.string() + "/";
+        doc.filename = "queue.pel";
+        view.update_scale();
+        setstatus(c);
+        xscroll(c);
+    }
+    void TearDown() override {
+        EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left";
+        std::filesystem::remove_all(dir);
+    }
+    /// The screen pixel of the centre of cell (x, y) in the current view.
+    Point cell(int x, int y) const { return {view.px(x - 0.5), view.py(y - 0.5)}; }
+    test::ScriptedHost& click_cell(int x, int y) { return host.click(cell(x, y).x, cell(x, y).y); }
+    test::ScriptedHost& drag_cells(int x1, int y1, int x2, int y2) {
+        return host.drag(cell(x1, y1).x, cell(x1, y1).y, cell(x2, y2).x, cell(x2, y2).y);
+    }
+    /// Runs the editor until the script leaves it with Esc.
+    void run_editor() {
+        host.key(Key::Escape);
+        editnet(c);
+    }
+    /// The colour of screen pixel (x, y), whatever the viewport.
+    std::uint8_t at(int x, int y) const {
+        return tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)];
+    }
+    void screenshot(const std::string& name) const {
+        const char* out = std::getenv("QUORLA_SCREENSHOTS");
+        if (!out) return;
+        std::vector<std::uint8_t> rgb;
+        tk.screen.to_rgb(rgb);
+        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
+        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
+        f.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
+    }
+};
+
+}  // namespace quorla

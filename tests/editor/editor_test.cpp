@@ -1,0 +1,193 @@
+// The editor as a new user meets it: drawing a small queue, setting its properties, moving,
+// exchanging, block-moving and deleting elements, running it with each button and saving it.
+#include <gtest/gtest.h>
+
+#include "editor/editor_fixture.h"
+#include "net/edits.h"
+#include "net/modelreader.h"
+#include "platform/files.h"
+
+namespace quorla {
+namespace {
+
+/// Draws places p1 (2,2) and p2 (6,2), transitions t1 (4,2) and t2 (4,4), arcs p1 -> t1 -> p2 ->
+/// t2 -> p1 and one token in p1.
+void draw_cycle(EditorTest& t) {
+    t.host.type("p");
+    t.click_cell(2, 2);
+    t.click_cell(6, 2);
+    t.host.type("t");
+    t.click_cell(4, 2);
+    t.click_cell(4, 4);
+    t.host.type("a");
+    t.drag_cells(2, 2, 4, 2);
+    t.drag_cells(4, 2, 6, 2);
+    t.drag_cells(6, 2, 4, 4);
+    t.drag_cells(4, 4, 2, 2);
+    t.host.type("m");
+    t.click_cell(2, 2);
+}
+
+/// The same net made through the structural edits, for comparison.
+Net expected_cycle() {
+    Net n;
+    (void)addpla(n, 2, 2);
+    (void)addpla(n, 6, 2);
+    (void)addtra(n, 4, 2);
+    (void)addtra(n, 4, 4);
+    (void)addkan(n, 1, 1, false);
+    (void)addkan(n, 2, 1, true);
+    (void)addkan(n, 2, 2, false);
+    (void)addkan(n, 1, 2, true);
+    (void)addmar(n, 1);
+    return n;
+}
+
+TEST_F(EditorTest, DrawingAQueueMakesTheNetAndTheModelFile) {
+    draw_cycle(*this);
+    host.type("c");
+    click_cell(8, 6);
+    host.key(Key::F2);
+    run_editor();
+    ASSERT_EQ(net.npla(), 2u);
+    ASSERT_EQ(net.ntra(), 2u);
+    ASSERT_EQ(net.nkan(), 4u);
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].x, 8);
+    EXPECT_EQ(net.txt[1].frametyp, 0);  // a click, not a drawn rectangle
+    EXPECT_TRUE(doc.loadflag);
+    EXPECT_EQ(services.saves, 1);
+    EXPECT_FALSE(doc.modify2);
+    Net want = expected_cycle();
+    (void)addtxt(want, 8, 6, 1, 1, 0);
+    const std::optional<std::string> file = read_file(doc.path + "queue.pel");
+    ASSERT_TRUE(file);
+    EXPECT_EQ(*file, write_model(want));
+    EXPECT_EQ(net.pla[1].markierung, 1u);  // the run started from the new token
+}
+
+TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
+    draw_cycle(*this);
+    host.type("e");
+    click_cell(4, 2);      // t1 selected: its window opens at (532, 212)
+    host.after(100).click(560, 252);  // the name field, so soon that it makes a double click
+    host.type("serve\r");
+    host.click(560, 302);  // parameter1
+    host.type("2.5\r");
+    click_cell(9, 6);      // outside: the dialog ends
+    click_cell(2, 2);      // p1: its window at (532, 262)
+    host.click(560, 302);  // the name field
+    host.type("p2\r");     // p2 is taken: refused
+    host.click(560, 327);  // capacity
+    host.type("70000\r");  // beyond the field: refused
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.tra[1].name, "serve");
+    EXPECT_FLOAT_EQ(net.tra[1].parameter1, 2.5f);
+    EXPECT_EQ(net.pla[1].name, "p1");
+    EXPECT_EQ(net.pla[1].kapazitaet, 1u);
+    EXPECT_TRUE(doc.modify2);
+}
+
+TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
+    draw_cycle(*this);
+    host.then([&] { net.kan[1].parameter1 = 0.5f; });
+    host.type("e");
+    // The input arc p1 -> t1 runs along row 2 between the two; a click on it opens its window.
+    host.click(cell(3, 2).x, cell(3, 2).y);
+    host.click(560, 230);  // a click inside the window, on a label
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_FLOAT_EQ(net.kan[1].parameter1, 0.5f);
+}
+
+TEST_F(EditorTest, MoveSwapBlockMoveAndDelete) {
+    draw_cycle(*this);
+    host.type("c");
+    click_cell(8, 6);
+    host.type("e");
+    click_cell(6, 2);        // select p2
+    drag_cells(6, 2, 7, 3);  // and move it to an empty cell
+    click_cell(4, 4);        // select t2
+    drag_cells(4, 4, 2, 2);  // onto p1: the two exchange cells
+    host.drag(cell(1, 1).x - 25, cell(1, 1).y - 25, cell(4, 4).x + 20, cell(4, 4).y + 20);  // a band
+    drag_cells(3, 3, 3, 6);  // the marked block moves three rows down
+    click_cell(8, 6);        // the text
+    host.key(Key::Del);
+    run_editor();
+    EXPECT_EQ(net.pla[2].x, 7);
+    EXPECT_EQ(net.pla[2].y, 3);
+    // t2 took p1's cell and p1 took t2's, then the block around them went down by three rows.
+    EXPECT_EQ(net.tra[2].x, 2);
+    EXPECT_EQ(net.tra[2].y, 5);
+    EXPECT_EQ(net.pla[1].x, 4);
+    EXPECT_EQ(net.pla[1].y, 7);
+    EXPECT_EQ(net.tra[1].x, 4);
+    EXPECT_EQ(net.tra[1].y, 5);
+    EXPECT_EQ(net.ntxt(), 0u);
+    EXPECT_TRUE(doc.modify3);
+    ASSERT_FALSE(services.deleted.empty());
+    EXPECT_EQ(services.deleted.back().kind, ElementKind::Text);
+}
+
+TEST_F(EditorTest, EachSimulationButtonRuns) {
+    draw_cycle(*this);
+    host.type("r");
+    host.then([&] { EXPECT_EQ(engine.event, 0); });
+    host.type("v");
+    host.then([&] { EXPECT_EQ(engine.event, 1); });  // one event: t1 started
+    host.type("s");                                  // finishes the step that the event began
+    host.then([&] { EXPECT_EQ(engine.takt, 1); });
+    host.type("s");  // t1 completes, t2 starts
+    host.then([&] {
+        EXPECT_EQ(engine.takt, 2);
+        EXPECT_EQ(engine.event, 3);
+    });
+    host.type("l");
+    host.after(300).type("x");  // a typed character stops Run slow
+    host.then([&] { EXPECT_GT(engine.event, 3); });
+    host.type("f");
+    host.after(300).type("x");  // and Run fast
+    // The buttons on the tool bar do the same.
+    host.click(10, 370);
+    host.then([&] { EXPECT_EQ(engine.event, 0); });
+    run_editor();
+    EXPECT_EQ(engine.steptyp, StepType::None);
+    EXPECT_GT(services.events, 0);
+    EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
+}
+
+TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
+    host.type("p");
+    click_cell(2, 2);
+    host.type("t");
+    click_cell(4, 2);
+    host.type("a");
+    drag_cells(2, 2, 4, 2);
+    host.type("f");
+    run_editor();
+    EXPECT_EQ(services.eos_messages, 1);
+    EXPECT_EQ(engine.eos, RunEnd::Dead);
+}
+
+TEST_F(EditorTest, ZoomKeysChangeTheViewAndTheGridStaysInside) {
+    host.type("-");
+    host.then([&] { EXPECT_EQ(view.scrfx, 20); });
+    host.type("-");
+    host.then([&] { EXPECT_EQ(view.scrfx, 50); });
+    host.type("-");
+    host.then([&] { EXPECT_EQ(view.scrfx, 50); });
+    host.type("3");  // the bottom-right corner
+    host.then([&] {
+        EXPECT_EQ(view.dfx, 50);
+        EXPECT_EQ(view.dfy, 100 - view.scrfy);
+    });
+    host.type("+");
+    run_editor();
+    EXPECT_EQ(view.scrfx, 20);
+    EXPECT_LE(view.dfx, 100 - view.scrfx);
+    EXPECT_LE(view.dfy, 100 - view.scrfy);
+}
+
+}  // namespace
+}  // namespace quorla

@@ -1,0 +1,70 @@
+// The application on the scripted host, with the shell's services attached, in a scratch directory.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "shell/analysisservices.h"
+#include "shell/app.h"
+#include "shell/shell_support.h"
+#include "shell/shellservices.h"
+#include "support/scripted_host.h"
+#include "toolkit/poll.h"
+
+namespace quorla::testing {
+
+struct ShellApp : ::testing::Test {
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    App app{tk};
+    ShellServices services{app};
+    std::unique_ptr<EditorContext> context;
+    std::string dir;
+
+    void SetUp() override {
+        start_clock(tk);
+        app.services = &services;
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = scratch_dir(std::string(info->test_suite_name()) + "." + info->name());
+        app.path = dir;
+        tk.basedir = dir;
+        app.basedir = dir;
+        context = std::make_unique<EditorContext>(app.editor_context());
+    }
+    void TearDown() override {
+        app.display.attach(nullptr);
+        EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left";
+    }
+
+    /// Runs the loaded net step by step to its end (or its break point), each event shown as the
+    /// editor shows it. The display is attached only here: the speed benchmark of a load would wait
+    /// for the scripted clock, which stands still while nothing waits for input.
+    void run_steps() {
+        app.display.attach(context.get());
+        app.engine.steptyp = StepType::Step;
+        for (int steps = 0; app.engine.eos == RunEnd::Running && steps < 100000; ++steps)
+            app.engine.timestep(false);
+        app.display.attach(nullptr);
+    }
+
+    /// Copies a file of the shell's test data into the scratch directory.
+    void copy_data(const std::string& name) { put_file(dir + name, shell_data(name)); }
+
+    /// Writes the screen as a PPM picture into QUORLA_SCREENSHOTS (when set) under name.
+    void screenshot(const std::string& name) const {
+        const char* out = std::getenv("QUORLA_SCREENSHOTS");
+        if (!out) return;
+        std::vector<std::uint8_t> rgb;
+        tk.screen.to_rgb(rgb);
+        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
+        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
+        f.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
+    }
+    /// A step of the script that takes a screenshot.
+    std::function<void()> shot(const std::string& name) {
+        return [this, name] { screenshot(name); };
+    }
+};
+
+}  // namespace quorla::testing

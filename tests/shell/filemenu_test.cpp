@@ -1,0 +1,158 @@
+// The File menu through the scripted host: each row, saving where the model lives, and saves that fail.
+#include "shell/filemenu.h"
+
+#include "net/modelwriter.h"
+#include "shell/app_fixture.h"
+#include "shell/filedialogs.h"
+#include "shell/modelio.h"
+
+namespace quorla::testing {
+namespace {
+
+using FileMenu = ShellApp;
+
+TEST_F(FileMenu, SaveWritesWhereTheModelWasLoadedFromThoughThePathMoved) {
+    copy_data("parallel.pel");
+    std::filesystem::create_directories(dir + "other");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    EXPECT_EQ(app.net.npla(), 3u);
+    app.path = dir + "other/";  // browsing moved the directory
+    app.net.pla[1].name = "store";
+    app.modify2 = true;
+    host.key('S').key(27);
+    filemenu(app);
+    EXPECT_FALSE(app.modify2);
+    EXPECT_NE(file_text(dir + "parallel.pel").find("store"), std::string::npos);
+    EXPECT_FALSE(file_exists(dir + "other/parallel.pel"));
+}
+
+TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
+    put_file(dir + "noname.pel", " \r\n");
+    app.modify2 = true;
+    app.net.pla.push_back(pla{.name = "p"});
+    host.key('N').key(13).key(27);  // New, Ok to "SAVE EDITS ?", leave the menu
+    filemenu(app);
+    EXPECT_EQ(app.filename, "noname.pel");
+    EXPECT_FALSE(app.loadflag || app.modify2 || app.modify3);
+    EXPECT_EQ(app.net.npla(), 0u);
+    EXPECT_EQ(file_text(dir + "noname.pel"), " \r\n");
+    // The edits were saved as noname.pel first; that version, not a blank file, became the backup.
+    EXPECT_NE(file_text(dir + "noname.peb").find("p"), std::string::npos);
+}
+
+TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
+    put_file(dir + "noname.pel", " \r\n");
+    host.key('N').key(27);
+    filemenu(app);
+    EXPECT_FALSE(file_exists(dir + "noname.peb"));
+}
+
+TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    host.key(13);  // the syntax error
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    EXPECT_EQ(app.filename, "broken.pel");
+    host.key('S').key(27);
+    filemenu(app);
+    EXPECT_EQ(file_text(dir + "broken.pel"), "this is not a model\r\n");
+}
+
+TEST_F(FileMenu, SaveOfAModelOpenedFromItsBackupNamesTheFileWritten) {
+    put_file(dir + "net.peb", shell_data("parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "net.peb"));
+    app.modify3 = true;
+    ASSERT_TRUE(savefile(app));
+    EXPECT_EQ(app.filename, "net.pel");
+    EXPECT_TRUE(file_exists(dir + "net.pel"));
+}
+
+/// File operations that fail at the n-th call.
+struct FailingFiles {
+    int fail_at = 0;
+    int calls = 0;
+    ModelFileOps disk = disk_files();
+    ModelFileOps ops() {
+        ModelFileOps o = disk;
+        o.write = [this](const std::string& p, std::string_view b) {
+            return ++calls != fail_at && disk.write(p, b);
+        };
+        o.read = [this](const std::string& p) -> std::optional<std::string> {
+            if (++calls == fail_at) return std::nullopt;
+            return disk.read(p);
+        };
+        o.erase = [this](const std::string& p) { return ++calls != fail_at && disk.erase(p); };
+        o.exists = [this](const std::string& p) { return ++calls != fail_at && disk.exists(p); };
+        return o;
+    }
+};
+
+TEST_F(FileMenu, EachFailingFileOperationOfASaveIsShownAndLosesNothing) {
+    const std::string old_model = shell_data("parallel.pel");
+    const auto prepare = [&] {
+        put_file(dir + "parallel.pel", old_model);
+        put_file(dir + "parallel.peb", "old backup\r\n");
+        app.shellstate.files = disk_files();
+        ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+        app.net.pla[1].name = "changed";
+        app.modify2 = true;
+    };
+    FailingFiles counting;
+    prepare();
+    app.shellstate.files = counting.ops();
+    ASSERT_TRUE(savefile(app));
+    ASSERT_GT(counting.calls, 2);
+    const std::string new_model = file_text(dir + "parallel.pel");
+    for (int n = 1; n <= counting.calls; ++n) {
+        SCOPED_TRACE("failing operation " + std::to_string(n));
+        prepare();
+        FailingFiles failing{n};
+        app.shellstate.files = failing.ops();
+        host.key(13);  // closes "Can`t create file" when it shows
+        const bool saved = savefile(app);
+        const bool message = host.steps_left() == 0;
+        while (host.steps_left() > 0) (void)pressed(tk);
+        EXPECT_EQ(message, !saved);
+        const std::string now = file_text(dir + "parallel.pel");
+        EXPECT_TRUE(now == old_model || now == new_model);
+        EXPECT_EQ(app.modify2, !saved);  // a failed save keeps the edits marked as unsaved
+        EXPECT_EQ(app.net.pla[1].name, "changed");
+        if (!saved) {
+            EXPECT_EQ(now, old_model);
+            EXPECT_EQ(file_text(dir + "parallel.peb"), "old backup\r\n");
+        }
+    }
+}
+
+TEST_F(FileMenu, AFailedSaveStopsNewAndQuit) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    app.modify2 = true;
+    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
+    // New: Ok to "SAVE EDITS ?", then "Can`t create file"; the model stays.
+    host.key('N').key(13).key(13).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.net.npla(), 3u);
+    EXPECT_TRUE(app.modify2);
+    // Quit does not end the program while the save fails.
+    host.key('Q').key(13).key(13).key(27);
+    EXPECT_NO_THROW(filemenu(app));
+    EXPECT_EQ(app.filename, "parallel.pel");
+}
+
+TEST_F(FileMenu, QuitSavesTheSettingsAndEndsTheProgram) {
+    app.settings.saveinic = true;
+    app.editor_settings.scrfx = 50;
+    host.key('Q');
+    EXPECT_THROW(filemenu(app), ProgramExit);
+    EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "50");
+}
+
+TEST_F(FileMenu, QuitGoesOnWhenTheSettingsCannotBeWritten) {
+    app.settings.saveinic = true;
+    tk.basedir = dir + "missing/";
+    host.key('Q').key(13);  // "Can`t create file", then the end
+    EXPECT_THROW(filemenu(app), ProgramExit);
+}
+
+}  // namespace
+}  // namespace quorla::testing

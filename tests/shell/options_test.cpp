@@ -1,0 +1,161 @@
+// The Options dialog through the scripted host, the help languages, and settings that survive a
+// restart of the program in both builds.
+#include "shell/app_fixture.h"
+#include "shell/filemenu.h"
+#include "shell/install.h"
+#include "shell/logo.h"
+#include "shell/optionsmenu.h"
+#include "shell/testmenu.h"
+
+namespace quorla::testing {
+namespace {
+
+using Options = ShellApp;
+
+TEST_F(Options, EachControlChangesItsSettingAtOnce) {
+    // grid off, white draw area off, zoom 50 from its list, then Ok.
+    host.click(147, 140).click(337, 305).click(183, 158).click(152, 198).click(170, 355);
+    prefsmenu(app);
+    EXPECT_FALSE(app.editor_settings.rast);
+    EXPECT_FALSE(app.editor_settings.drwc);
+    EXPECT_EQ(app.editor_settings.colours.carea, tk.colours.cwindow);  // the net area follows at once
+    EXPECT_EQ(app.editor_settings.scrfx, 50);
+    EXPECT_EQ(app.view.scrfx, 50);
+}
+
+TEST_F(Options, CancelKeepsTheChangesAlreadyMade) {
+    host.click(147, 140).key(27);
+    prefsmenu(app);
+    EXPECT_FALSE(app.editor_settings.rast);
+}
+
+TEST(Languages, FilesOnlyAtMostFiveAndTheCurrentFoundWithoutRegardToCase) {
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    tk.basedir = scratch_dir("languages");
+    for (const char* f : {"german.hlp", "English.hlp", "zulu.hlp", "a.hlp", "b.hlp", "c.hlp", "notes.txt"})
+        put_file(tk.basedir + f, "0.\r\n");
+    std::filesystem::create_directory(tk.basedir + "dir.hlp");
+    Languages langs;
+    tk.helpfile = "english.hlp";
+    getlanguage(langs, tk);
+    EXPECT_EQ(langs.alang, (std::vector<std::string>{"a", "b", "c", "english", "german"}));
+    EXPECT_EQ(langs.lang, 4);
+    EXPECT_EQ(langs.files[3], "English.hlp");  // the true name, for a disk that minds the case
+}
+
+class Restart : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Restart, SettingsSurviveARestart) {
+    const std::string dir = scratch_dir(GetParam() ? "restart_pmode" : "restart_real");
+    put_file(dir + "m.pel", "p a 1 f x1 y1\r\nt t k(1) x2 y1\r\nv a k(1) 0\r\n");
+    {
+        test::ScriptedHost host;
+        Toolkit tk{host};
+        start_clock(tk);
+        App app{tk};
+        ShellParts parts(app);
+        install_shell(app, parts);
+        app.shellstate.build = BuildConfig{GetParam(), GetParam() ? 16777216 : 441660};
+        tk.basedir = app.basedir = app.path = dir;
+        app.filename = "m.pel";
+        app.settings.oldfilec = true;
+        app.editor_settings.scrfx = 20;
+        app.editor_settings.arcwc = true;
+        tk.printer.printertype = 8;
+        host.key('Q');  // File/Quit writes the settings ("auto save .ini")
+        EXPECT_THROW(app.shell.filemenu(), ProgramExit);
+    }
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    start_clock(tk);
+    App app{tk};
+    tk.basedir = app.basedir = dir;
+    shell_start_stages(app, {"ignored"});  // an argument: no logo to wait for
+    EXPECT_EQ(app.editor_settings.scrfx, 20);
+    EXPECT_EQ(app.view.scrfx, 20);
+    EXPECT_TRUE(app.editor_settings.arcwc);
+    EXPECT_EQ(tk.printer.printertype, 8);
+    EXPECT_EQ(app.path, dir);  // "open last file" remembers the file and its directory
+    EXPECT_EQ(app.filename, "m.pel");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothBuilds, Restart, ::testing::Values(true, false));
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, TheCloseButtonActsAsQuit) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    app.services = &services;
+    app.modify2 = true;
+    app.settings.saveinic = false;
+    // The close button asks "SAVE EDITS ?" as Quit does; Cancel, and the program ends.
+    host.close_window().key(27);
+    EXPECT_THROW(app.shell.filemenu(), ProgramExit);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
+    app.shellstate.test_sub.sel = 1;
+    host.key(13).click(290, 220).type("77").key(13).key(27);
+    testmenu(app);
+    EXPECT_EQ(app.engine.rng.startseed, 77);
+    host.key(13).click(290, 220).type("4294967296").key(13).key(27);
+    testmenu(app);
+    EXPECT_EQ(app.engine.rng.startseed, 77);
+}
+
+TEST_F(ShellApp, OptionsSaveWritesTheSettingsAndReportsAFailureOnce) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    app.editor_settings.scrfx = 20;
+    app.shell.saveini();
+    EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "20");
+    tk.basedir = dir + "missing/";
+    host.key(13);  // "Can`t create file", once
+    app.shell.saveini();
+    app.shell.saveini();
+}
+
+TEST_F(ShellApp, AboutPutsItsTextColourBack) {
+    const Rgb before = tk.screen.get_rgb(tk.screen.get_palette(1));
+    host.wait(3000).key(13);  // after the fade-in
+    copyright(tk);
+    const Rgb after = tk.screen.get_rgb(tk.screen.get_palette(1));
+    EXPECT_TRUE(before.r == after.r && before.g == after.g && before.b == after.b);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+#include "shell/application.h"
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, TheMenuBarReachesTheShellsMenusOnceInstalled) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    context = std::make_unique<EditorContext>(app.editor_context());
+    app.editor.editflag = false;  // straight to the menu bar
+    app.settings.saveinic = true;
+    // Options (Right three times from File), its dialog closed with Esc, the submenu left; then
+    // File, Quit.
+    host.key(Key::Right).key(Key::Right).key(Key::Right).key(13).key(13).key(27).key(27);
+    host.key(Key::Left).key(Key::Left).key(Key::Left).key(13).key('Q');
+    EXPECT_THROW(main_loop(app), ProgramExit);
+    EXPECT_TRUE(file_exists(dir + "quorla.ini"));
+}
+
+}  // namespace
+}  // namespace quorla::testing

@@ -1,0 +1,129 @@
+// The Save/Export dialog in each of its twelve formats, the Open dialog's rules for names, and
+// printing on each of the nine devices.
+#include "export/exportnet.h"
+#include "net/modelwriter.h"
+#include "shell/app_fixture.h"
+#include "shell/filedialogs.h"
+#include "shell/filemenu.h"
+#include "shell/modelio.h"
+
+namespace quorla::testing {
+namespace {
+
+struct SaveExport : ShellApp {
+    void SetUp() override {
+        ShellApp::SetUp();
+        copy_data("queues.pel");
+        ASSERT_TRUE(open_model_file(app, dir, "queues.pel"));
+    }
+    /// File/save As with the format row chosen, the name as it starts, and Ok.
+    void save_as(int row) {
+        SCOPED_TRACE("format row " + std::to_string(row));
+        app.shellstate.save_format = row;
+        host.key('A').click(385, 176).key(27);
+        filemenu(app);
+    }
+};
+
+TEST_F(SaveExport, EachFormatWritesItsFileAndOnlyTheModelFormatRenamesTheModel) {
+    const ExportSettings es{"queues.pel", app.settings.framec, app.editor_settings.arcwc};
+    struct Row {
+        int row;
+        const char* file;
+        ExportFormat format;
+    };
+    const Row rows[] = {{2, "queues.net", ExportFormat::WinPetri},  {3, "queues.pnt", ExportFormat::Ina},
+                        {4, "queues.dxf", ExportFormat::Dxf},       {5, "queues.hgl", ExportFormat::Hpgl},
+                        {6, "queues.pgl", ExportFormat::Hpgl2},     {7, "queues.pcl", ExportFormat::Pcl5},
+                        {8, "queues.ps", ExportFormat::PostScript}, {9, "queues.eps", ExportFormat::Eps},
+                        {10, "queues.tex", ExportFormat::Latex}};
+    app.modify3 = true;
+    for (const Row& r : rows) {
+        save_as(r.row);
+        EXPECT_EQ(file_text(dir + r.file), export_to_memory(app.net, r.format, es).output) << r.file;
+        EXPECT_EQ(app.filename, "queues.pel");
+        EXPECT_TRUE(app.modify3);  // an export is not a save
+    }
+    EXPECT_EQ(file_text(dir + "queues.tmd"), export_to_memory(app.net, ExportFormat::Ina, es).times);
+    for (int row : {11, 12}) {
+        save_as(row);
+        const std::string pcx = file_text(dir + "queues.pcx");
+        ASSERT_GT(pcx.size(), 128u);
+        EXPECT_EQ(pcx[0], 10);
+        EXPECT_EQ(pcx[3], row == 11 ? 1 : 4);  // bits a pixel: black and white, or colour
+    }
+    save_as(1);
+    EXPECT_FALSE(app.modify3);
+    EXPECT_EQ(file_text(dir + "queues.pel"), write_model(app.net));
+    EXPECT_EQ(file_text(dir + "queues.peb"), shell_data("queues.pel"));  // the previous version stays
+}
+
+TEST_F(SaveExport, AFileThatCannotBeCreatedIsRefusedInTheDialog) {
+    app.filename = "nodir/x.pel";  // a name in a directory that does not exist
+    app.shellstate.save_format = 1;
+    host.key('A').click(385, 176).key(13).key(27).key(27);  // Ok, "Can`t create file", Esc, Esc
+    filemenu(app);
+    EXPECT_FALSE(file_exists(dir + "nodir/x.pel"));
+}
+
+TEST(TestCreate, LeavesNothingBehindAndKeepsAnExistingFile) {
+    const std::string dir = scratch_dir("testcreate");
+    EXPECT_TRUE(testcreate(dir + "new.pel"));
+    EXPECT_FALSE(file_exists(dir + "new.pel"));
+    put_file(dir + "old.pel", "old");
+    EXPECT_TRUE(testcreate(dir + "old.pel"));
+    EXPECT_EQ(file_text(dir + "old.pel"), "old");
+    EXPECT_FALSE(testcreate(dir + "missing/x.pel"));
+}
+
+TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
+    EXPECT_EQ(with_extension("net1", "dxf"), "net1.dxf");
+    EXPECT_EQ(with_extension("net1.old", "dxf"), "net1.dxf");
+    EXPECT_EQ(with_extension("net1.", "pel"), "net1.pel");
+}
+
+TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
+    put_file(dir + "my model.v2.pel", shell_data("parallel.pel"));
+    // Row 1 is "..", row 2 "my model.v2.pel", row 3 queues.pel.
+    host.key('O').click(232, 200).key(13).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my model.v2.pel");
+    EXPECT_EQ(app.net.npla(), 3u);
+}
+
+TEST_F(SaveExport, PrintOnEachDevice) {
+    const std::string port = dir + "lpt1";
+    setenv("QUORLA_LPT1", port.c_str(), 1);
+    for (int type = 1; type <= 9; ++type) {
+        SCOPED_TRACE("device " + std::to_string(type));
+        std::filesystem::remove(port);
+        put_file(port, "");
+        tk.printer = {type, 1};
+        host.key('P').key(27);
+        filemenu(app);
+        const std::string job = file_text(port);
+        EXPECT_FALSE(job.empty());
+        if (type == 8) {
+            EXPECT_EQ(job.rfind("%!", 0), 0u);  // PostScript
+        }
+    }
+    unsetenv("QUORLA_LPT1");
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(SaveExport, ATypedNameIsCutAtItsBlankAndGetsTheExtension) {
+    put_file(dir + "my.pel", shell_data("parallel.pel"));
+    // The name field, "my net.old" typed; Enter ends the field and confirms.
+    host.key('O').click(240, 174).type("my net.old").key(13).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my.pel");
+    EXPECT_EQ(app.net.npla(), 3u);
+}
+
+}  // namespace
+}  // namespace quorla::testing

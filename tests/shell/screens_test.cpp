@@ -1,0 +1,115 @@
+// Every window of the shell opened and closed through the scripted host, each photographed into
+// QUORLA_SCREENSHOTS when that is set: logo, About, the dialogs, Model Info and the monitoring
+// windows during a run. Each window must also leave the screen as it found it.
+#include "shell/app_fixture.h"
+#include "shell/filedialogs.h"
+#include "shell/filemenu.h"
+#include "shell/logo.h"
+#include "shell/modelio.h"
+#include "shell/optionsmenu.h"
+#include "shell/statistics.h"
+#include "shell/testmenu.h"
+#include "toolkit/menus.h"
+#include "toolkit/windows.h"
+
+namespace quorla::testing {
+namespace {
+
+struct Screens : ShellApp {
+    void SetUp() override {
+        ShellApp::SetUp();
+        copy_data("queues.pel");
+        ASSERT_TRUE(open_model_file(app, dir, "queues.pel"));
+        rebuild_main_screen(app);
+        before = tk.screen.pixels();
+    }
+    /// The screen is as it was before the window opened.
+    void expect_restored() { EXPECT_TRUE(tk.screen.pixels() == before) << "a window left something behind"; }
+    std::vector<std::uint8_t> before;
+};
+
+TEST_F(Screens, Logo) {
+    host.wait(300).then(shot("logo")).key(' ');
+    logo(tk, true);
+    EXPECT_EQ(tk.screen.get_rgb(tk.screen.get_palette(4)).r, 40);  // the dark red the gradient leaves
+}
+
+TEST_F(Screens, About) {
+    host.wait(3000).then(shot("about")).key(13);
+    copyright(tk);
+    expect_restored();
+}
+
+TEST_F(Screens, Options) {
+    host.then(shot("options")).key(27);
+    options_dialog(app.settings_refs(), app.shellstate.langs);
+    expect_restored();
+}
+
+TEST_F(Screens, TestMenuDialogs) {
+    app.shellstate.test_sub.sel = 1;
+    host.key(13).then(shot("preferences")).key(27);          // pReferences
+    host.key('L').then(shot("logfile")).key(27);             // Log File
+    host.key('B').then(shot("breakpoint")).key(27).key(27);  // Break Point, then leave the menu
+    testmenu(app);
+    expect_restored();
+}
+
+TEST_F(Screens, FileDialogsAndInfo) {
+    host.key('O').then(shot("open")).key(27);
+    host.key('A').then(shot("save_export")).key(27);
+    host.key('I').wait(100).then(shot("model_info")).key(13).key(27);
+    filemenu(app);
+    takemenu(tk, app.menubar);  // the File title was highlighted while its submenu was open
+    expect_restored();
+}
+
+TEST_F(Screens, MonitoringWindowsDuringARun) {
+    services.setcalendar();
+    services.setqueue();
+    app.display.attach(context.get());
+    app.engine.steptyp = StepType::Step;
+    for (int i = 0; i < 6; ++i) app.engine.timestep(false);
+    screenshot("calendar_queue");
+    EXPECT_GT(app.engine.event, 0);
+    activewindow(tk, app.editor.queueflag);
+    restorewindow(tk);
+    activewindow(tk, app.editor.calflag);
+    restorewindow(tk);
+    app.editor.calflag = app.editor.queueflag = 0;
+    app.shellstate.monitors.scope.scopescale = 0;
+    app.engine.watch.fxy2 = 8;  // QueueLength
+    app.engine.watch.messnr = 1;
+    services.setscope();
+    for (int i = 0; i < 40 && app.engine.eos == RunEnd::Running; ++i) app.engine.timestep(false);
+    screenshot("scope");
+    app.display.attach(nullptr);
+    activewindow(tk, app.editor.scopeflag);
+    restorewindow(tk);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(Screens, ScopeAndQueueSettings) {
+    services.setscope();
+    host.then(shot("scope_settings")).click(5, 470);  // a click outside ends the settings
+    services.editscope();
+    activewindow(tk, app.editor.scopeflag);
+    restorewindow(tk);
+    app.editor.scopeflag = 0;
+    expect_restored();
+    services.setqueue();
+    host.then(shot("queue_settings")).click(630, 470);
+    services.editqueue();
+    activewindow(tk, app.editor.queueflag);
+    restorewindow(tk);
+    app.editor.queueflag = 0;
+    expect_restored();
+}
+
+}  // namespace
+}  // namespace quorla::testing

@@ -1,0 +1,36 @@
+// The statistics tables: layout of blocks, blank measures, and the tables of the known runs.
+#include "shell/statistics.h"
+
+#include "shell/shell_support.h"
+
+namespace quorla::testing {
+namespace {
+
+TEST(StatisticsTable, SevenPlacesGiveBlocksOfFiveAndTwoWithBlankUndefinedMeasures) {
+    Net net;
+    for (char c = '1'; c <= '7'; ++c) net.pla.push_back(pla{.name = {'p', c}});
+    Engine run(net);
+    const std::string table = statistics_table(net, run, true, "seven.pel");
+    const auto lines = split_lines(table);
+    // Block 1: header, rule, 14 measures, empty; block 2 likewise; then 7 + rule + footer + rule + 7.
+    ASSERT_EQ(lines.size(), 2u * 17 + 7 + 3 + 7);
+    EXPECT_EQ(lines[0], "Placename        p1        p2        p3        p4        p5        ");
+    EXPECT_EQ(lines[17], "Placename        p6        p7        ");
+    EXPECT_EQ(lines[17 + 2].size(), 17u + 20);  // every column keeps its place
+    // Before any event the distances are undefined: their columns are blank.
+    EXPECT_EQ(lines[2 + 2], std::string("ArrivalDistance").append(2 + 50, ' '));
+    EXPECT_EQ(lines[lines.size() - 9], " Model: seven.pel    Time: 0    Event: 0    Step: 0");
+}
+
+TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {
+    Net net;
+    Engine run(net);
+    const auto lines = split_lines(statistics_table(net, run, false, "noname.pel"));
+    ASSERT_EQ(lines.size(), 3u + 3 + 3 + 3);
+    EXPECT_EQ(lines[0], "Transitionname   ");
+    EXPECT_EQ(lines[1], std::string(79, '-'));
+    EXPECT_EQ(lines[2], "");
+}
+
+}  // namespace
+}  // namespace quorla::testing

@@ -1,0 +1,59 @@
+// Edit Text: a broken model opened at its error, mended in the editor and read back; and what the
+// menus and lists refer to afterwards.
+#include "shell/app_fixture.h"
+#include "shell/filemenu.h"
+#include "shell/modelio.h"
+
+namespace quorla::testing {
+namespace {
+
+using EditText = ShellApp;
+
+TEST_F(EditText, ABrokenModelIsMendedAtItsErrorAndReadBack) {
+    std::string text = shell_data("parallel.pel");
+    const std::string line = "m 1 15\n";
+    text.replace(text.find(line), line.size(), "m 1 ?15\n");  // a stray character in the count of line 3
+    put_file(dir + "parallel.pel", text);
+    host.key(13);  // closes the syntax error
+    EXPECT_FALSE(open_model_file(app, dir, "parallel.pel"));
+    EXPECT_EQ(app.shellstate.linenr, 3);
+    EXPECT_FALSE(app.menubar.active[2]);  // Test is disabled with the empty model
+    // File/Edit Text opens the editor at the error: Del removes the character, F2 and Enter store
+    // the text, Esc closes the editor, and the model is read again.
+    host.key('E').key(Key::Del).key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    EXPECT_TRUE(app.loadflag);
+    EXPECT_EQ(app.net.npla(), 3u);
+    EXPECT_EQ(split_lines(file_text(dir + "parallel.pel")), split_lines(shell_data("parallel.pel")));
+    EXPECT_TRUE(app.menubar.active[2]);  // Test and Solve follow the model read back
+    EXPECT_TRUE(app.menubar.active[3]);
+}
+
+TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    app.modify2 = true;
+    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
+    host.key(13);  // "Can`t create file": the editor does not open over the unsaved edits
+    texteditor(app);
+    EXPECT_TRUE(app.modify2);
+}
+
+TEST_F(EditText, ElementsThatAreGoneAreNotReferredTo) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    app.shellstate.brk.breakf = 8;  // a place observation
+    app.shellstate.brk.breakp = 3;
+    app.shellstate.monitors.viewplatz = 3;
+    app.editor.movetyp = Selection::Place;
+    app.editor.movepos = 3;
+    put_file(dir + "small.pel", "p one 1 f x1 y1\r\n");
+    ASSERT_TRUE(open_model_file(app, dir, "small.pel"));
+    EXPECT_EQ(app.shellstate.brk.breakp, 1u);
+    EXPECT_EQ(app.shellstate.monitors.viewplatz, 1u);
+    EXPECT_EQ(app.editor.movetyp, Selection::None);
+    EXPECT_FALSE(app.menubar.active[2]);  // no transition: nothing to test
+}
+
+}  // namespace
+}  // namespace quorla::testing
