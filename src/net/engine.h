@@ -109,6 +109,7 @@ class Engine {
     std::uint32_t available(Index p, Index farbe) const;
     std::uint32_t available_after_claims(Index p, Index farbe);
     std::uint32_t draw_weight(const kan& arc);
+    std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(Index t);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
