@@ -75,6 +75,20 @@ void Engine::suspect(Index t) {
     if (T[t].test) return;
     kon_.push_back(t);
     T[t].test = true;
+    note_suspect(T[t]);
+}
+
+void Engine::note_suspect(const tra& rec) {
+    Uniformity& u = kon_uniform_;
+    if (rec.probability != 1.0f) u.all = false;
+    if (u.priority < 0) u.priority = rec.priority;
+    if (u.priority != rec.priority) u.all = false;
+}
+
+void Engine::recheck_suspects() {
+    const tra* const T = net_.tra.data();
+    kon_uniform_ = Uniformity{};
+    for (const Index t : kon_) note_suspect(T[t]);
 }
 
 void Engine::putaktsuspect(Index t) {
@@ -110,6 +124,7 @@ void Engine::putdeaktsuspect(Index t) {
     pla* const P = net_.pla.data();
     kon_.push_back(t);
     T[t].test = true;
+    note_suspect(T[t]);
     for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
         for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
 }
@@ -128,11 +143,8 @@ std::size_t Engine::random_choice(std::size_t pkon) {
     tra* const T = net_.tra.data();
     // Candidates of one priority and probability 1 each: the running sums are the whole numbers
     // 1, 2, ... exactly, so the first one above r = Random * pkon is at position floor(r).
-    const std::uint8_t first = T[kon_[0]].priority;
-    bool uniform = pkon < (std::size_t(1) << 24);
-    for (std::size_t i = 0; i < pkon && uniform; ++i)
-        uniform = T[kon_[i]].priority == first && T[kon_[i]].probability == 1.0f;
-    if (uniform) return std::min(pkon - 1, std::size_t(random_real(rng) * double(pkon)));
+    if (kon_uniform_.all && pkon < (std::size_t(1) << 24))
+        return std::min(pkon - 1, std::size_t(random_real(rng) * double(pkon)));
     // The best priority, and the running sum (a Single) of its candidates' probabilities in list
     // order; a negative probability counts as 0. A better priority starts the sum again.
     int best = 256;
