@@ -75,6 +75,20 @@ void Engine::suspect(Index t) {
     if (T[t].test) return;
     kon_.push_back(t);
     T[t].test = true;
+    note_suspect(T[t]);
+}
+
+void Engine::note_suspect(const tra& rec) {
+    Uniformity& u = kon_uniform_;
+    if (rec.probability != 1.0f) u.all = false;
+    if (u.priority < 0) u.priority = rec.priority;
+    if (u.priority != rec.priority) u.all = false;
+}
+
+void Engine::recheck_suspects() {
+    const tra* const T = net_.tra.data();
+    kon_uniform_ = Uniformity{};
+    for (const Index t : kon_) note_suspect(T[t]);
 }
 
 void Engine::putaktsuspect(Index t) {
@@ -86,13 +100,17 @@ void Engine::putaktsuspect(Index t) {
     for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante)
         for (Index b = P[K[a].platzzeiger].eingkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
     // Tests for few tokens, which the removal may now satisfy.
-    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante)
-        for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante)
+    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante) {
+        const Index p = K[a].platzzeiger;
+        for (Index b = P[p].ausgkante; b != 0; b = K[b].pnextkante)
             if (K[b].richtung == 0 || K[b].richtung == 1) suspect(K[b].transzeiger);
+    }
     // Tests of the free room, which t's reservation has just reduced.
-    for (Index a = rec.ausgkante; a != 0; a = K[a].tnextkante)
-        for (Index b = P[K[a].platzzeiger].eingkante; b != 0; b = K[b].pnextkante)
+    for (Index a = rec.ausgkante; a != 0; a = K[a].tnextkante) {
+        const Index p = K[a].platzzeiger;
+        for (Index b = P[p].eingkante; b != 0; b = K[b].pnextkante)
             if (K[b].richtung == 16 || K[b].richtung == 17) suspect(K[b].transzeiger);
+    }
     // Consumers of a queue whose next cluster the removal uncovered.
     for (Index p : uncovered_) {
         if (P[p].markierung == 0) continue;
@@ -106,6 +124,7 @@ void Engine::putdeaktsuspect(Index t) {
     pla* const P = net_.pla.data();
     kon_.push_back(t);
     T[t].test = true;
+    note_suspect(T[t]);
     for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
         for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
 }
@@ -122,15 +141,23 @@ void Engine::select(std::size_t pkon) {
 
 std::size_t Engine::random_choice(std::size_t pkon) {
     tra* const T = net_.tra.data();
+    // Candidates of one priority and probability 1 each: the running sums are the whole numbers
+    // 1, 2, ... exactly, so the first one above r = Random * pkon is at position floor(r).
+    if (kon_uniform_.all && pkon < (std::size_t(1) << 24))
+        return std::min(pkon - 1, std::size_t(random_real(rng) * double(pkon)));
     // The best priority, and the running sum (a Single) of its candidates' probabilities in list
-    // order; a negative probability counts as 0.
-    std::uint8_t best = 255;
-    for (std::size_t i = 0; i < pkon; ++i) best = std::min(best, T[kon_[i]].priority);
+    // order; a negative probability counts as 0. A better priority starts the sum again.
+    int best = 256;
     float sum = 0;
     std::size_t count = 0;
     for (std::size_t i = 0; i < pkon; ++i) {
         const tra& rec = T[kon_[i]];
-        if (rec.priority != best) continue;
+        if (rec.priority > best) continue;
+        if (rec.priority < best) {
+            best = rec.priority;
+            sum = 0;
+            count = 0;
+        }
         sum += std::max(rec.probability, 0.0f);
         ++count;
     }

@@ -217,6 +217,8 @@ void Engine::end_of_step() {
 }
 
 void Engine::timestep(bool single) {
+    // The net may have been edited since the last call.
+    recheck_suspects();
     for (;;) {
         if (stepphase == 0) {
             if (kon_.empty() && kal_.empty()) {

@@ -88,6 +88,12 @@ class Engine {
         std::int64_t aktivtakt;
         Index transition;
     };
+    /// Whether every suspect listed has one priority and probability 1; a list built within one
+    /// time step keeps this up as it grows (the records do not change during a step).
+    struct Uniformity {
+        bool all = true;
+        int priority = -1;  // the priority of the first listed, -1 before any
+    };
     struct Claim {
         Index place;
         Index farbe;
@@ -109,6 +115,7 @@ class Engine {
     std::uint32_t available(Index p, Index farbe) const;
     std::uint32_t available_after_claims(Index p, Index farbe);
     std::uint32_t draw_weight(const kan& arc);
+    std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(Index t);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
@@ -121,6 +128,8 @@ class Engine {
     [[nodiscard]] bool putcalentry(Index t);
     Index getcalentry(bool& zeitsprung);
     void suspect(Index t);
+    void note_suspect(const tra& rec);
+    void recheck_suspects();
     void putaktsuspect(Index t);
     void putdeaktsuspect(Index t);
     void select(std::size_t pkon);
@@ -139,6 +148,7 @@ class Engine {
     std::vector<CalendarEntry> kal_;  // binary heap of pending completions
     std::uint64_t scheduled_ = 0;     // completions scheduled, which orders equal times
     std::vector<Index> kon_;          // suspect list
+    Uniformity kon_uniform_;          // of the suspects listed since the step call began
     std::vector<Claim> claims_;       // enabling test: tokens and room taken by earlier arcs
     std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went

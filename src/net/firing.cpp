@@ -44,6 +44,14 @@ char discipline_of(const pla& p, Index farbe) { return farbe == 0 ? 'f' : char(p
 }  // namespace
 
 std::uint32_t Engine::draw_weight(const kan& arc) {
+    // Most weights are whole constants within range, which stand for themselves.
+    if (arc.verteilung == 'k' && arc.parameter1 >= 0 && arc.parameter1 <= float(kMaxWeight) &&
+        float(std::uint32_t(arc.parameter1)) == arc.parameter1)
+        return std::uint32_t(arc.parameter1);
+    return sampled_weight(arc);
+}
+
+std::uint32_t Engine::sampled_weight(const kan& arc) {
     DrawContext context = draw();
     const double w =
         draw_sample(context, arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);

@@ -32,11 +32,56 @@ enum class Flow : std::uint8_t { In = 1, Out = 2 };
 extern const char* const kMessname[22];
 extern const char* const kVmessname[10];
 
+// The two hooks run at every event, so they are inline.
+
 /// Records an activation of t with its drawn delay d, or its completion.
-void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEvent flag);
+inline void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEvent flag) {
+    tra& rec = net.tra[t];
+    if (flag == TransitionEvent::Activation) {
+        rec.throughput += 1;
+        rec.utilisation += d;
+        rec.lasttime = rec.nexttime;
+        rec.nexttime = Comp(round_half_even(double(time) + double(d)));
+        if (watch.fxy2 >= 1 && watch.fxy2 <= 3 && t == watch.messnr) watch.match = true;
+        if (watch.fxy >= 1 && watch.fxy <= 6 && t == watch.messnr) watch.matchx = true;
+    }
+    if (watch.fxy2 == 9 && t == watch.messnr) watch.match = true;
+}
 
 /// Records the flow of arc a before its place's marking changes.
-void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag);
+inline void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag) {
+    pla* const places = net.pla.data();
+    const kan& arc = net.kan.data()[a];
+    if (arc.is_test() || (arc.gewicht == 0 && arc.loss == 0)) return;
+    const Index h = arc.platzzeiger;
+    pla& place = places[h];
+    const bool watched = h == watch.messnr;
+    if (flag == Flow::In) {
+        if ((h == watch.messnr0 || watched) && watch.messnr0 <= net.npla() && watch.messnr <= net.npla()) {
+            const auto inside = places[watch.messnr0].throughput - places[watch.messnr].throughput;
+            watch.transittime += double(time - watch.lasttransit) * double(inside);
+            watch.lasttransit = time;
+            if (watch.fxy == 21) watch.matchx = true;
+        }
+        place.throughput += arc.gewicht;
+        place.loss += arc.loss;
+        if (arc.gewicht > 0) place.passtime = time;
+        if (arc.loss > 0) place.losstime = time;
+        if (watched) {
+            // Passage and loss distances are observed only when tokens passed or were lost.
+            const bool seen =
+                watch.fxy2 == 4 || (watch.fxy2 == 5 && arc.gewicht > 0) || (watch.fxy2 == 6 && arc.loss > 0);
+            if (seen) watch.match = true;
+            if (watch.fxy >= 7 && watch.fxy <= 17) watch.matchx = true;
+        }
+    }
+    place.queuelength += double(time - place.lasttime) * double(place.markierung);
+    place.lasttime = time;
+    if (watched) {
+        if (watch.fxy2 == 7 || watch.fxy2 == 8) watch.match = true;
+        if (watch.fxy >= 18 && watch.fxy <= 20) watch.matchx = true;
+    }
+}
 
 /// Measure kind of element e at time; -1 when not defined yet.
 [[nodiscard]] float point(const Net& net, const Watch& watch, Comp time, int kind, Index e);

@@ -8,12 +8,6 @@ void advance(Random& rng) { rng.randseed = rng.randseed * 134775813u + 1u; }
 
 }  // namespace
 
-double random_real(Random& rng) {
-    advance(rng);
-    const double signed_value = double(std::int32_t(rng.randseed));
-    return (signed_value + 2147483648.0) / 4294967296.0;
-}
-
 std::uint32_t random_int(Random& rng, std::uint32_t n) {
     advance(rng);
     return std::uint32_t((std::uint64_t(rng.randseed) * n) >> 32);

@@ -24,8 +24,12 @@ inline double zufall(Random& rng) {
     return double(rng.saat) / 4294967296.0;
 }
 
-/// The run-time generator's real form: 0 <= R < 1.
-double random_real(Random& rng);
+/// The run-time generator's real form: 0 <= R < 1. Inline: every conflict draws it.
+inline double random_real(Random& rng) {
+    rng.randseed = rng.randseed * 134775813u + 1u;
+    const double signed_value = double(std::int32_t(rng.randseed));
+    return (signed_value + 2147483648.0) / 4294967296.0;
+}
 
 /// The run-time generator's integer form: 0 <= k < n.
 std::uint32_t random_int(Random& rng, std::uint32_t n);

@@ -162,6 +162,30 @@ TEST(Engine, PrioritiesAndProbabilitiesDecideConflicts) {
     EXPECT_NEAR(a0 / (a0 + double(zero.net.tra[2].throughput)), 0.5, 0.01);
 }
 
+TEST(Engine, ConflictsFollowEditsMadeBetweenSteps) {
+    // Two equal transitions share the token until a pause in the run gives one a worse priority
+    // or a larger probability; the next steps must see the record as it is now.
+    NetRun run(
+        "p P 2 f\nm 0 1\n"
+        "t a k(1) 1 1\nv P k(1) 0\nz P k(1) 0\n"
+        "t b k(1) 1 1\nv P k(1) 0\nz P k(1) 0\n");
+    for (int i = 0; i < 2000; ++i) run.engine.timestep(false);
+    EXPECT_GT(run.net.tra[1].throughput, 800);
+    EXPECT_GT(run.net.tra[2].throughput, 800);
+    run.net.tra[1].priority = 2;
+    const std::int64_t a = run.net.tra[1].throughput;
+    for (int i = 0; i < 2000; ++i) run.engine.timestep(false);
+    EXPECT_LE(run.net.tra[1].throughput, a + 1);  // at most the firing under way when edited
+    run.net.tra[1].priority = 1;
+    run.net.tra[1].probability = 3;
+    const double a1 = double(run.net.tra[1].throughput);
+    const double b1 = double(run.net.tra[2].throughput);
+    for (int i = 0; i < 40000; ++i) run.engine.timestep(false);
+    const double da = double(run.net.tra[1].throughput) - a1;
+    const double db = double(run.net.tra[2].throughput) - b1;
+    EXPECT_NEAR(da / (da + db), 0.75, 0.01);
+}
+
 TEST(Engine, StepModesAndTheEnd) {
     NetRun dead("p P 1 f\n");
     dead.engine.timestep(false);
