@@ -24,6 +24,7 @@ struct InputEvent {
     int x = 0, y = 0;  // pointer position in screen pixels, within the screen
     int button = 0;    // MouseDown and MouseUp: 1 left, 2 right
     int code = 0;
+    std::int64_t time_ms = -1;  // when it happened, on the host's clock; -1 when not known
 };
 
 /// Local calendar date and time of day.

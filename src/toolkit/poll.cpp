@@ -133,7 +133,11 @@ void start_clock(Toolkit& tk) {
     tk.start_ticks = static_cast<std::int64_t>(seconds * 18.2);
 }
 
-std::int64_t ticks(Toolkit& tk) { return tk.start_ticks + (tk.host.now_ms() - tk.start_ms) * 182 / 10000; }
+std::int64_t ticks(Toolkit& tk) { return ticks_at(tk, tk.host.now_ms()); }
+
+std::int64_t ticks_at(const Toolkit& tk, std::int64_t host_ms) {
+    return tk.start_ticks + (host_ms - tk.start_ms) * 182 / 10000;
+}
 
 bool mouse_action(Toolkit& tk) {
     InputState& in = tk.input;
@@ -157,7 +161,9 @@ bool mouse_action(Toolkit& tk) {
         in.my = change->y;
     }
     if (in.key == Key::LeftPress || in.key == Key::RightPress) {
-        const std::int64_t now = ticks(tk);
+        // The press's own time, so that clicks taken late from the queue are no double click.
+        const std::int64_t now =
+            button_change && change->time_ms >= 0 ? ticks_at(tk, change->time_ms) : ticks(tk);
         if (now - in.mt < double_click_ticks) in.key -= 4;
         in.mt = now;
     }

@@ -10,6 +10,8 @@ namespace quorla {
 
 /// The tick counter: rises 18.2 times a second and never restarts.
 std::int64_t ticks(Toolkit& tk);
+/// The tick count at a time of the host's clock.
+std::int64_t ticks_at(const Toolkit& tk, std::int64_t host_ms);
 /// Ticks converted to seconds divide by this.
 inline constexpr double ticks_per_second = 18.23;
 

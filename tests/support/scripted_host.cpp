@@ -103,7 +103,10 @@ bool ScriptedHost::supply_due_step() {
     steps_.pop_front();
     last_step_at_ = now_;
     idle_waits_ = 0;
-    for (const InputEvent& e : step.events) queue_.push_back(e);
+    for (InputEvent e : step.events) {
+        e.time_ms = now_;
+        queue_.push_back(e);
+    }
     if (step.check) step.check();
     return true;
 }

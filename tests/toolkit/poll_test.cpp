@@ -47,6 +47,17 @@ TEST_F(PollTest, DoubleClicksWithinSevenTicks) {
               (std::vector<int>{Key::LeftPress, Key::Enter, Key::Enter, Key::LeftPress, Key::RightDouble}));
 }
 
+TEST_F(PollTest, ClicksTakenLateFromTheQueueKeepTheirOwnTimes) {
+    host.click(10, 10).after(1000).click(10, 10);
+    // The program is busy while the user clicks twice, a second apart: both clicks wait in the queue.
+    host.wait_until(600);
+    while (auto e = host.next_event()) tk.input.pending.push_back(*e);
+    host.wait_until(2000);
+    while (auto e = host.next_event()) tk.input.pending.push_back(*e);
+    EXPECT_EQ(codes(4),
+              (std::vector<int>{Key::LeftPress, Key::LeftRelease, Key::LeftPress, Key::LeftRelease}));
+}
+
 TEST_F(PollTest, KeysAndReleases) {
     host.type("a").key(Key::F1);
     std::vector<int> all;

@@ -173,11 +173,8 @@ class SdlHost : public Host {
         if (SDL_WaitEventTimeout(&ev, timeout)) translate(ev);
     }
 
-    std::int64_t now_ms() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                     start_)
-            .count();
-    }
+    // SDL's own clock, so that the time stamps of its events can be compared with it.
+    std::int64_t now_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
 
     CivilTime local_time() override {
         const auto now = std::chrono::system_clock::now();
@@ -219,6 +216,7 @@ class SdlHost : public Host {
         e.kind = kind;
         e.x = pointer_x_, e.y = pointer_y_;
         e.code = code, e.button = button;
+        e.time_ms = event_time_;
         queue_.push_back(e);
     }
 
@@ -254,11 +252,15 @@ class SdlHost : public Host {
     std::vector<std::uint8_t> rgb_;
     std::deque<InputEvent> queue_;
     int pointer_x_ = 0, pointer_y_ = 0;
+    std::int64_t event_time_ = -1;  // time stamp of the event being translated
     bool text_suppressed_ = false;  // the last key down already gave its code; drop its text
-    std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 void SdlHost::translate(const SDL_Event& ev) {
+    // The event's 32-bit time stamp, widened against the 64-bit clock it was read from.
+    const Uint64 now = SDL_GetTicks64();
+    event_time_ =
+        static_cast<std::int64_t>(now - static_cast<Uint32>(static_cast<Uint32>(now) - ev.common.timestamp));
     switch (ev.type) {
         case SDL_QUIT:
             push(InputEvent::Kind::Close);
