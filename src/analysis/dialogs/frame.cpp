@@ -22,11 +22,8 @@ namespace quorla {
 
 namespace {
 
-constexpr std::uint32_t kClockEvery = 16;          // calls between two readings of the clock
-constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
-constexpr std::int64_t kFrameMs = 16;              // a frame of the display
-constexpr int kFieldChars = 17;                    // the seed, settle and probe fields
-constexpr double kSeedEnd = 4294967296.0;          // seeds lie below 2^32
+constexpr int kFieldChars = 17;            // the seed, settle and probe fields
+constexpr double kSeedEnd = 4294967296.0;  // seeds lie below 2^32
 
 bool is_hot_key(int k) {
     return k == Key::CtrlP || k == Key::AltP || k == Key::AltC || k == Key::CtrlS || k == Key::CtrlQ;
@@ -57,47 +54,31 @@ bool breaks_run(int k) {
 }  // namespace
 
 SolvePoll::SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y)
-    : tk_(tk),
-      services_(services),
-      question_(std::move(question)),
-      x_(x),
-      y_(y),
-      last_ms_(tk.host.now_ms()) {}
+    : tk_(tk), services_(services), question_(std::move(question)), x_(x), y_(y), poll_(tk) {}
 
-bool SolvePoll::input_arrived() {
-    // Every change waiting is handed over, so that a key behind pointer motion is not left lying.
-    for (int i = 0; i < 64; ++i) {
-        tk_.input.key = Key::None;
-        if (!mouse_action(tk_)) return false;
-        const int k = tk_.input.key;
-        if (is_hot_key(k) && tk_.input.recur) {
-            serve_hot_key(tk_, k);
-            continue;
-        }
-        if (breaks_run(k)) return true;
-        if (k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) return false;
-    }
-    return false;
+/// The window's close button acts as it does in the dialogs: File/Quit once the shell has set it.
+void SolvePoll::serve_close() {
+    if (!tk_.input.close_requested || !tk_.input.recur) return;
+    tk_.input.close_requested = false;
+    if (tk_.on_close)
+        tk_.on_close();
+    else
+        bye(tk_);
 }
 
 bool SolvePoll::should_break() {
-    ++calls_;
-    if (calls_ % kClockEvery != 0) return false;
-    const std::int64_t now = tk_.host.now_ms();
-    if (now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
-    calls_ = 0;
-    last_ms_ = now;
-    show_frame(tk_);
-    if (tk_.input.close_requested && tk_.input.recur) {
-        tk_.input.close_requested = false;
-        if (tk_.on_close)
-            tk_.on_close();
-        else
-            bye(tk_);
-    }
-    if (!input_arrived()) return false;
+    if (!poll_.due()) return false;
+    serve_close();
+    const bool asked = poll_.take_input([this](int k) {
+        if (is_hot_key(k) && tk_.input.recur) {
+            serve_hot_key(tk_, k);
+            return false;
+        }
+        return breaks_run(k);
+    });
+    if (!asked) return false;
     const bool broken = !cancel(tk_, x_, y_, question_);
-    last_ms_ = tk_.host.now_ms();
+    poll_.restart();
     return broken;
 }
 

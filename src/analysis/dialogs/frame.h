@@ -12,11 +12,12 @@
 #include "analysis/analysis.h"
 #include "analysis/runcontrol.h"
 #include "toolkit/lists.h"
+#include "toolkit/workpoll.h"
 
 namespace quorla {
 
-/// The poll of a Solve run: reaches the desktop about once a frame, serves the global keys, and on
-/// a press or a key asks whether to break.
+/// The poll of a Solve run: the working poll of the toolkit, serving the global keys; a press or a
+/// key asks whether to break.
 class SolvePoll : public RunControl {
   public:
     SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y);
@@ -25,13 +26,12 @@ class SolvePoll : public RunControl {
     void eosmessage() override { services_.eosmessage(); }
 
   private:
-    [[nodiscard]] bool input_arrived();
+    void serve_close();
     Toolkit& tk_;
     AnalysisServices& services_;
     std::string question_;
     int x_, y_;
-    std::int64_t last_ms_;
-    std::uint32_t calls_ = 0;
+    WorkPoll poll_;
 };
 
 /// The button that ended a pass.
