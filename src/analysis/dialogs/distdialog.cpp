@@ -189,9 +189,10 @@ void DistDialog::results(const Histogram& h) {
 }
 
 void DistDialog::show_fit() {
-    // The whole fit row is cleared first, so that nothing of an earlier fit stays visible.
-    boxcol(tk_, 259, 142, 136, 12, tk_.colours.cwindow);
-    boxcol(tk_, 306, 133, 88, 9, tk_.colours.cwindow);
+    // The fit's lines are cleared first, so that nothing of an earlier fit stays visible: the
+    // names' line right of the label and the values' line, within the sunken box.
+    boxcol(tk_, 306, 137, 89, 8, tk_.colours.cwindow);
+    boxcol(tk_, 259, 147, 136, 8, tk_.colours.cwindow);
     small_font(tk_);
     outstr(tk_, 260, 144, st_.fit.cs0, tk_.colours.cscomand, tk_.colours.cwindow);
     if (!st_.fit.cs1.empty()) {
