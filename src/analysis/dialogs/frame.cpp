@@ -252,6 +252,10 @@ void value(Toolkit& tk, int x, int y, double v, int w, int d, std::uint8_t bg) {
     loutreal(tk, x, y, v, w, d, tk.colours.cscomand, bg);
 }
 
+void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg) {
+    value(tk, x, y, single_as_decimal(v), w, d, bg);
+}
+
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots) {
     Toolkit& tk = ctx.tk;
     {

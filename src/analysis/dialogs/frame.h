@@ -87,6 +87,8 @@ void save_results(AnalysisContext& ctx, const std::string& fallback, const std::
 /// Small-font text in the current window: labels in cframe without a bar, values in cscomand on a bar.
 void label(Toolkit& tk, int x, int y, const std::string& s);
 void value(Toolkit& tk, int x, int y, double v, int w, int d, std::uint8_t bg);
+/// A Single is shown as its shortest decimal, as in the files.
+void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg);
 void small_font(Toolkit& tk);
 void default_font(Toolkit& tk);
 
