@@ -139,6 +139,14 @@ void rebuild_main_screen(App& app) {
     showstatus(c);
     xscroll(c);
     draw_scroll_bars(app);
+    // The zoom buttons in the corner between the scroll bars: the full-screen pictures cover them.
+    const View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the buttons only draw themselves
+    int unused = 0;
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 1, 22, 10, "+", unused);
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 11, 22, 10, "-", unused);
+    tk.dialog.first = first;
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }
