@@ -6,6 +6,7 @@
 #include "analysis/experiment.h"
 #include "base/numtext.h"
 #include "net/distributions.h"
+#include "net/measures.h"
 #include "platform/files.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -51,6 +52,26 @@ bool breaks_run(int k) {
     return button || key;
 }
 
+/// The six buttons at row y; the act of the one pressed.
+FrameAct button_row(Toolkit& tk, int y) {
+    struct Button {
+        int x, w;
+        const char* caption;
+        FrameAct act;
+    };
+    static const Button buttons[] = {{25, 50, "saVe", FrameAct::Save},    {84, 50, "pHoto", FrameAct::Photo},
+                                     {143, 50, "Print", FrameAct::Print}, {201, 50, "Clear", FrameAct::Clear},
+                                     {257, 65, "Solve", FrameAct::Solve}, {333, 65, "Exit", FrameAct::Exit}};
+    tk.dialog.act = 0;
+    FrameAct result = FrameAct::None;
+    for (const Button& b : buttons) {
+        int act = 0;
+        buttonact(tk, b.x, y, b.w, 20, b.caption, act);
+        if (act != 0 && result == FrameAct::None) result = b.act;
+    }
+    return result;
+}
+
 }  // namespace
 
 SolvePoll::SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y)
@@ -84,23 +105,26 @@ bool SolvePoll::should_break() {
 
 void SolvePoll::progress(double fraction) { showprogress(tk_, fraction); }
 
-FrameAct button_row(Toolkit& tk, int y) {
-    struct Button {
-        int x, w;
-        const char* caption;
-        FrameAct act;
-    };
-    static const Button buttons[] = {{25, 50, "saVe", FrameAct::Save},    {84, 50, "pHoto", FrameAct::Photo},
-                                     {143, 50, "Print", FrameAct::Print}, {201, 50, "Clear", FrameAct::Clear},
-                                     {257, 65, "Solve", FrameAct::Solve}, {333, 65, "Exit", FrameAct::Exit}};
-    tk.dialog.act = 0;
-    FrameAct result = FrameAct::None;
-    for (const Button& b : buttons) {
-        int act = 0;
-        buttonact(tk, b.x, y, b.w, 20, b.caption, act);
-        if (act != 0 && result == FrameAct::None) result = b.act;
-    }
-    return result;
+bool frame_buttons(Toolkit& tk, int y, const FrameButtons& buttons, FrameAct& ending) {
+    const FrameAct act = button_row(tk, y);
+    if (act == FrameAct::Solve) buttons.solve();
+    if (act == FrameAct::Clear) buttons.clear();
+    if (act == FrameAct::Save) buttons.save();
+    if (act != FrameAct::Photo && act != FrameAct::Print && act != FrameAct::Exit) return false;
+    ending = act;
+    return true;
+}
+
+std::vector<std::string> measure_names() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 21; ++i) v.emplace_back(kMessname[i]);
+    return v;
+}
+
+std::vector<std::string> value_kind_names() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 8; ++i) v.emplace_back(kVmessname[i]);
+    return v;
 }
 
 void open_analysis(AnalysisState& st, SolveDialog d) {

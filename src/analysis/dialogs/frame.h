@@ -36,8 +36,17 @@ class SolvePoll : public RunControl {
 
 /// The button that ended a pass.
 enum class FrameAct { None, Save, Photo, Print, Clear, Solve, Exit };
-/// The six buttons at row y; the act of the one pressed.
-[[nodiscard]] FrameAct button_row(Toolkit& tk, int y);
+/// What Solve, Clear and saVe do in a dialog.
+struct FrameButtons {
+    std::function<void()> solve, clear, save;
+};
+/// The six buttons at row y. Solve, Clear and saVe act at once; pHoto, Print and Exit end the dialog:
+/// true, with that act in `ending`.
+[[nodiscard]] bool frame_buttons(Toolkit& tk, int y, const FrameButtons& buttons, FrameAct& ending);
+
+/// The 21 measures, and the value kinds that a distribution observes (Activity is not offered).
+[[nodiscard]] std::vector<std::string> measure_names();
+[[nodiscard]] std::vector<std::string> value_kind_names();
 
 /// Opening dialog d drops the curves of another analysis.
 void open_analysis(AnalysisState& st, SolveDialog d);
