@@ -1,5 +1,7 @@
 #include "shell/modelio.h"
 
+#include <algorithm>
+
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
@@ -31,9 +33,11 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file beside the program, erased at the end of the run.
+/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
+/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
+/// nothing.
 std::string remarks_file(App& app) {
-    std::string file = app.tk.basedir + "quorla.rem";
+    std::string file = current_directory() + "quorla.rem";
     auto& work = app.tk.work_files;
     if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
     return file;

@@ -49,6 +49,7 @@ class Restart : public ::testing::TestWithParam<bool> {};
 TEST_P(Restart, SettingsSurviveARestart) {
     const std::string dir = scratch_dir(GetParam() ? "restart_pmode" : "restart_real");
     put_file(dir + "m.pel", "p a 1 f x1 y1\r\nt t k(1) x2 y1\r\nv a k(1) 0\r\n");
+    ASSERT_TRUE(change_directory(dir));  // the stage file of the start lies in the current directory
     {
         test::ScriptedHost host;
         Toolkit tk{host};
