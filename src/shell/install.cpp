@@ -37,9 +37,7 @@ void shell_start_stages(App& app, const std::vector<std::string>& args) {
     Toolkit& tk = app.tk;
     announce_stage("Ini-file error");
     (void)loadini(app.settings_refs());  // a missing file leaves every default
-    app.view.scrfx = app.editor_settings.scrfx;
-    app.view.pzoom = app.view.scrfx == 50 ? 3 : app.view.scrfx == 20 ? 2 : 1;
-    app.view.update_scale();
+    view_takes_zoom(app);
     announce_stage("Language error");
     getlanguage(app.shellstate.langs, tk);
     announce_stage("Logo error");

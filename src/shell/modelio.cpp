@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
+#include "shell/selectors.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
@@ -49,8 +50,6 @@ void keep_within(Index& e, Index count) {
 }
 
 }  // namespace
-
-Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
 
 std::string model_dir(const App& app) {
     return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;

@@ -5,6 +5,9 @@ namespace quorla {
 
 struct App;
 
+/// The net view takes the zoom of the settings.
+void view_takes_zoom(App& app);
+
 /// The "Options" dialog, then the net area, grid and scroll bars redrawn for the new settings.
 void prefsmenu(App& app);
 
