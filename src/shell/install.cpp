@@ -41,7 +41,8 @@ void shell_start_stages(App& app, const std::vector<std::string>& args) {
     announce_stage("Language error");
     getlanguage(app.shellstate.langs, tk);
     announce_stage("Logo error");
-    tk.exit_options.skip_animation = !args.empty() || app.settings.faststartc;
+    app.shellstate.arguments = !args.empty();
+    follow_fast_start(app);
     logo(tk, args.empty() && !app.settings.faststartc);
     const Settings& s = app.settings;
     if (s.oldpathc || s.oldfilec) app.path = s.oldpathname;

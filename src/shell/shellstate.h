@@ -41,6 +41,7 @@ struct ShellState {
     std::string saved_dir;              // where the model was loaded from or last saved to; empty: path
     bool load_failed = false;           // the last load failed: Save does not write the empty model over it
     bool reported_ini = false;          // a settings file that could not be written was reported
+    bool arguments = false;             // the program was started with command-line arguments
     BuildConfig build;                  // the build's memory configuration, for Model Info
     ModelFileOps files = disk_files();  // the file operations of loading and saving
 };

@@ -23,6 +23,13 @@ TEST_F(Options, EachControlChangesItsSettingAtOnce) {
     EXPECT_EQ(app.view.scrfx, 50);
 }
 
+TEST_F(Options, FastStartSetDuringARunSkipsTheClosingAnimationOfThatRun) {
+    host.click(337, 140).click(170, 355);  // "fast start & exit", then Ok
+    prefsmenu(app);
+    EXPECT_TRUE(app.settings.faststartc);
+    EXPECT_TRUE(tk.exit_options.skip_animation);
+}
+
 TEST_F(Options, CancelKeepsTheChangesAlreadyMade) {
     host.click(147, 140).key(27);
     prefsmenu(app);
