@@ -1,8 +1,11 @@
 #include "shell/modelio.h"
 
+#include <algorithm>
+
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
+#include "shell/selectors.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
@@ -31,9 +34,11 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file beside the program, erased at the end of the run.
+/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
+/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
+/// nothing.
 std::string remarks_file(App& app) {
-    std::string file = app.tk.basedir + "quorla.rem";
+    std::string file = current_directory() + "quorla.rem";
     auto& work = app.tk.work_files;
     if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
     return file;
@@ -45,8 +50,6 @@ void keep_within(Index& e, Index count) {
 }
 
 }  // namespace
-
-Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
 
 std::string model_dir(const App& app) {
     return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;

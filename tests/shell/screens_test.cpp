@@ -79,6 +79,20 @@ TEST_F(Screens, FileDialogsAndInfo) {
     expect_restored();
 }
 
+TEST_F(Screens, ASeparatorRowIsALineAcrossTheSubmenu) {
+    bool checked = false;
+    host.then([&] {
+        // In the File submenu's window: its fifth row is a separator, 13 characters wide.
+        const int y = 13 * 5 + 2 + 4;
+        for (int x = 2; x <= 8 * 13 + 14; ++x) EXPECT_EQ(tk.screen.get_pixel(x, y), tk.colours.cedge2) << x;
+        checked = true;
+    });
+    host.key(27);
+    filemenu(app);
+    takemenu(tk, app.menubar);
+    EXPECT_TRUE(checked);
+}
+
 TEST_F(Screens, MonitoringWindowsDuringARun) {
     services.setcalendar();
     services.setqueue();
