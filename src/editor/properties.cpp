@@ -275,15 +275,17 @@ std::vector<std::string> comment_lines(const std::string& comment) {
     return lines;
 }
 
-/// The text dialog: the comment is edited in the text editor inside the window.
+/// The text dialog: the comment is edited in the text editor inside the window. The first pass only
+/// shows it there.
 bool text_pass(EditorContext& c, Index n) {
     txt& text = c.net.txt[n];
-    if (c.tk.dialog.first) return false;
     std::vector<std::string> lines = comment_lines(text.comment);
     TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
-    const EditResult result = editfile(c.tk, req, nullptr, &values, &lines);
+    req.show_only = c.tk.dialog.first;
+    (void)editfile(c.tk, req, nullptr, &values, &lines);
+    if (req.show_only) return false;
     const bool automatic = text.framey == std::trunc(text.size * text.lines / 100.0) + 1;
     std::string comment;
     for (const std::string& l : lines) comment += l + '\r';
@@ -291,7 +293,6 @@ bool text_pass(EditorContext& c, Index n) {
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
     const int count = std::clamp(int(lines.size()), 0, 255);
     if (comment.size() > 255) comment = cut(comment, 255);
-    (void)result;
     if (comment == text.comment && size == text.size && frame == text.frametyp) return false;
     text.comment = comment;
     text.lines = std::uint8_t(count);

@@ -181,6 +181,10 @@ void EditorSession::run() {
     tk_.dialog.act = Key::None;
     tk_.dialog.first = true;
     while (one_pass()) {
+        if (req_.show_only) {
+            draw_cursor(false);
+            break;
+        }
         mouse_cursor(tk_, true);
         first_ = false;
         tk_.dialog.first = false;
