@@ -348,11 +348,12 @@ void edit_changes(EditorContext& c) {
     if (e.settyp != ToolMode::Edit) return;
     if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8) {
         txt& text = c.net.txt[e.oldmovepos];
+        normalise_mark(e);  // a handle dragged past the opposite edge
         const int x = int(e.markx), y = int(e.marky);
         erasetext(c, e.oldmovepos);
         if (x >= 1 && x <= kGridCells && y >= 1 && y <= kGridCells) {
             text.x = std::uint8_t(x), text.y = std::uint8_t(y);
-            text.framex = std::fabs(e.markdx), text.framey = std::fabs(e.markdy);
+            text.framex = e.markdx, text.framey = e.markdy;
             c.doc.modify3 = true;
         }
         redraw_over(c);

@@ -222,12 +222,6 @@ void group_decision(EditorState& e) {
 
 bool in_block(int x, int y, int col, int row, int w, int h) { return areaxy(x, y, col, row, w, h); }
 
-/// A band drawn leftwards or upwards covers the same cells as one drawn the other way.
-void normalise_mark(EditorState& e) {
-    if (e.markdx < 0) e.markx += e.markdx, e.markdx = -e.markdx;
-    if (e.markdy < 0) e.marky += e.markdy, e.markdy = -e.markdy;
-}
-
 /// The box that the fitted mark takes, grown around each element found in the old one.
 struct FittedBox {
     double left = 255, top = 255, right = 0, bottom = 0;
@@ -298,6 +292,11 @@ void fit_selected_arc(EditorContext& c, FittedBox& box) {
 }
 
 }  // namespace
+
+void normalise_mark(EditorState& e) {
+    if (e.markdx < 0) e.markx += e.markdx, e.markdx = -e.markdx;
+    if (e.markdy < 0) e.marky += e.markdy, e.markdy = -e.markdy;
+}
 
 void showmark(EditorContext& c) {
     EditorState& e = c.ed;

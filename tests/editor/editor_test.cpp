@@ -171,6 +171,27 @@ TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
     EXPECT_EQ(engine.eos, RunEnd::Dead);
 }
 
+TEST_F(EditorTest, ATextDrawnLeftwardsAndUpwardsTakesTheSameFrame) {
+    // Corners a fifth of a cell past the grid lines, so that each rounds to its line either way.
+    const int x1 = view.px(1.2), y1 = view.py(1.2), x2 = view.px(4.2), y2 = view.py(3.2);
+    txt forwards;
+    host.type("c");
+    host.drag(x1, y1, x2, y2);
+    host.after(50).then([&] { forwards = net.txt[1]; });
+    host.key(Key::Del);
+    host.drag(x2, y2, x1, y1);  // the same rectangle, drawn the other way
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(forwards.frametyp, 1);
+    EXPECT_EQ(forwards.x, 2);
+    EXPECT_EQ(forwards.framex, 3);
+    EXPECT_EQ(forwards.framey, 2);
+    EXPECT_EQ(net.txt[1].x, forwards.x);
+    EXPECT_EQ(net.txt[1].y, forwards.y);
+    EXPECT_EQ(net.txt[1].framex, forwards.framex);
+    EXPECT_EQ(net.txt[1].framey, forwards.framey);
+}
+
 TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt) {
     draw_cycle(*this);
     host.type("e");
