@@ -2,6 +2,7 @@
 // screenshots of the bars, curves, surface and histogram.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         start_clock(tk);
         dir = std::filesystem::temp_directory_path() /
-              ("quorla_dialogs_" +
+              ("quorla_dialogs_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
