@@ -89,7 +89,8 @@ bool open_model(App& app, const std::string& file) {
 }
 
 void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config) {
-    app.basedir = executable_directory();
+    // The program's own directory, unless the caller chose one (a test keeps to its scratch folder).
+    if (app.basedir.empty()) app.basedir = executable_directory();
     app.path = app.basedir;
     app.tk.basedir = app.basedir;
     shell_start_stages(app, args);

@@ -23,7 +23,8 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
 bool open_model(App& app, const std::string& file);
 
 /// The start-up of the application after the toolkit's: stages, model from the command line,
-/// the screen. args are the command-line arguments after the program's name.
+/// the screen. args are the command-line arguments after the program's name. The program's directory
+/// is the executable's unless app.basedir is set already.
 void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config);
 
 /// The main loop: the editor and the menu bar take turns until the program ends.
