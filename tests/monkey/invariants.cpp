@@ -55,7 +55,6 @@ void RunInvariants::check(const Net& net, const Engine& engine) {
     const bool reset = engine.event < event_ || engine.takt < takt_;
     check_queues(net, engine);
     check_calendar(net, engine);
-    check_time(engine, same_model);
     check_capacity(net, same_model);
     check_conservation(net, engine, same_model, reset);
     model_ = std::move(model);
@@ -99,10 +98,12 @@ void RunInvariants::check_calendar(const Net& net, const Engine& engine) const {
     }
 }
 
-void RunInvariants::check_time(const Engine& engine, bool same_model) const {
-    // A reset or a load starts the counters again; otherwise the clock only moves on.
-    if (same_model && engine.time < time_ && engine.event >= event_ && engine.takt >= takt_)
-        fail("time ran back from " + std::to_string(time_) + " to " + std::to_string(engine.time));
+void RunInvariants::check_event(const Engine& engine) {
+    if (engine.event == event_count_ + 1 && engine.time < event_time_)
+        fail("time ran back from " + std::to_string(event_time_) + " to " + std::to_string(engine.time) +
+             " at event " + std::to_string(engine.event));
+    event_time_ = engine.time;
+    event_count_ = engine.event;
 }
 
 void RunInvariants::check_capacity(const Net& net, bool same_model) const {

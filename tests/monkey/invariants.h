@@ -16,23 +16,28 @@ namespace quorla::monkey {
 /// The rules of the run between two looks at it. Throws Fault when one is broken.
 class RunInvariants {
   public:
-    /// Markings within capacity, token queues that add up, calendar entries not in the past, time
-    /// that never runs back without a reset, and tokens conserved where every transition gives back
-    /// what it takes. Rules that compare with the last look hold only while the model is unchanged.
+    /// Markings within capacity, token queues that add up, calendar entries not in the past, and
+    /// tokens conserved where every transition gives back what it takes. Rules that compare with the
+    /// last look hold only while the model is unchanged.
     void check(const Net& net, const Engine& engine);
+
+    /// After each event shown: within one run (the event count one higher than at the last event)
+    /// the clock never goes back.
+    void check_event(const Engine& engine);
 
   private:
     void check_queues(const Net& net, const Engine& engine) const;
     void check_calendar(const Net& net, const Engine& engine) const;
-    void check_time(const Engine& engine, bool same_model) const;
     void check_capacity(const Net& net, bool same_model) const;
     void check_conservation(const Net& net, const Engine& engine, bool same_model, bool reset);
 
     std::string model_;  // the model text at the last look
     Comp time_ = 0;
     std::int64_t event_ = 0, takt_ = 0;
-    std::vector<bool> within_;  // place p was within its capacity at the last look
-    std::int64_t tokens_ = -1;  // tokens held and in flight at the last look; -1 when not counted
+    Comp event_time_ = 0;            // the clock at the last event shown
+    std::int64_t event_count_ = -1;  // the event count then
+    std::vector<bool> within_;       // place p was within its capacity at the last look
+    std::int64_t tokens_ = -1;       // tokens held and in flight at the last look; -1 when not counted
 };
 
 /// Writes the model, reads it back and writes it again; throws Fault when the second text differs

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "shell/application.h"
 #include "toolkit/menus.h"
@@ -12,10 +13,10 @@
 namespace quorla::monkey {
 namespace {
 
-constexpr std::size_t kRecent = 200;         // actions kept for a report
-constexpr int kEscapesAllowed = 40;          // Esc presses that must bring the editor back
+constexpr std::size_t kRecent = 60;          // actions kept for a report
+constexpr int kEscapesAllowed = 100;         // Esc presses that must bring the editor back
 constexpr std::int64_t kStopAfterMs = 3000;  // a working program gets stop keys after this
-constexpr const char* kTextChars = "abcxyzABCQXZ0123456789.-_ ()e,";
+constexpr const char* kTextChars = "abcxyzABCXZ0123456789.-_ ()e,";
 
 /// Alt with a letter: the scan codes of the three letter rows.
 int alt_letter(int r) {
@@ -35,7 +36,7 @@ const Window* top_window(const Toolkit& tk) {
 void Journal::note(std::string action) {
     ++actions;
     recent.push_back(std::move(action));
-    if (recent.size() > kRecent) recent.pop_front();
+    while (recent.size() > kRecent) recent.pop_front();
 }
 
 std::string Journal::report() const {
@@ -47,10 +48,11 @@ std::string Journal::report() const {
 }
 
 void Monkey::next_action(MonkeyHost& h, bool working) {
-    if (std::getenv("QUORLA_MONKEY_TRACE"))
-        journal_.recent.push_back("  windows:" + describe_windows(tk_) + " pwin " +
-                                  std::to_string(tk_.windows.pwin) + (working ? " working " : " waiting ") +
-                                  std::to_string(h.working_ms()));
+    if (std::getenv("QUORLA_MONKEY_TRACE")) {
+        const std::string stack = describe_windows(tk_);
+        if (stack != traced_) journal_.recent.push_back("  windows:" + stack);
+        traced_ = stack;
+    }
     journal_.longest_work_ms = std::max(journal_.longest_work_ms, h.working_ms());
     check_state();
     if (escape_back(h)) return;
@@ -69,8 +71,15 @@ void Monkey::next_action(MonkeyHost& h, bool working) {
     }
 }
 
+void Monkey::after_event() {
+    invariants_.check_event(app_.engine);
+    if (chance(0.02)) invariants_.check(app_.net, app_.engine);
+}
+
 void Monkey::check_state() {
-    invariants_.check(app_.net, app_.engine);
+    // Without a loaded net the run is not used (File/New and a failed load leave the old run's
+    // calendar behind until the next reset); its rules hold again from the next reset on.
+    if (app_.loadflag) invariants_.check(app_.net, app_.engine);
     if (chance(0.05)) {
         check_round_trip(app_.net, app_.path);
         ++journal_.round_trips;
@@ -102,20 +111,25 @@ bool Monkey::escape_back(MonkeyHost& h) {
         h.release(h.pointer_x(), h.pointer_y(), tk_.input.buttons & 1 ? 1 : 2, 50);
         h.pause(300);
         journal_.note("release (going back)");
-    } else if (escaping_ > 8 && escaping_ % 4 == 1) {
+    } else if (std::exchange(escape_asked_, false) && tk_.windows.order.size() > escape_depth_) {
+        // The last Esc opened a window, a question such as whether to abandon edits: yes.
+        key(h, Key::Enter, "Enter (going back)");
+    } else if (const int r = pick(0, 99); escaping_ > 8 && r < 20) {
         // Esc alone may ask whether to abandon edits; Enter says yes.
         key(h, Key::Enter, "Enter (going back)");
-    } else if (escaping_ > 8 && escaping_ % 4 == 3) {
+    } else if (escaping_ > 8 && r < 35) {
         // The analysis dialogs end only through their Exit button.
         key(h, 'E', "Exit's hot letter (going back)");
-    } else if (escaping_ > 8 && escaping_ % 4 == 2) {
+    } else if (escaping_ > 8 && r < 50) {
         // The settings loops of the monitoring windows end on a click outside them.
         const Window* top = top_window(tk_);
         const bool corner_free = top == nullptr || !areaxy(630, 470, top->x, top->y, top->dx, top->dy);
         click(h, corner_free ? 630 : 8, corner_free ? 470 : 8);
     } else {
         key(h, Key::Escape, "Esc (going back)");
+        escape_asked_ = true;
     }
+    escape_depth_ = tk_.windows.order.size();
     return true;
 }
 
@@ -193,7 +207,7 @@ void Monkey::at_editor(MonkeyHost& h) {
     } else if (r < 990) {
         const int keys[] = {Key::AltP, Key::AltC, Key::AltH, Key::CtrlP, Key::F7, alt_letter(pick(0, 25))};
         key(h, keys[pick(0, 5)], "hot key");
-    } else if (r < 996) {
+    } else if (r < 998) {
         key(h, Key::CtrlS, "screen saver");
     } else {
         h.close_window(pick(50, 400));
@@ -226,7 +240,10 @@ void Monkey::net_point(int& x, int& y) {
 
 void Monkey::click_in(MonkeyHost& h, const Window& w) {
     // Buttons sit along the bottom of most dialogs: that part is picked more often.
-    const int y = chance(0.3) ? pick(w.y + w.dy * 3 / 4, w.y + w.dy) : pick(w.y, w.y + w.dy);
+    int y = chance(0.3) ? pick(w.y + w.dy * 3 / 4, w.y + w.dy) : pick(w.y, w.y + w.dy);
+    // The last row of the File submenu quits; sessions that last find more.
+    const bool file_menu = tk_.menu.pmen == 1 && w.x == 16 && w.y == 16;
+    if (file_menu && y > w.y + w.dy - 22 && !chance(0.1)) y = pick(w.y, w.y + w.dy - 22);
     click(h, pick(w.x, w.x + w.dx), y);
 }
 

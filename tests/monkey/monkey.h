@@ -41,6 +41,8 @@ class Monkey : public ActionSource {
     Monkey(std::mt19937_64& rng, Toolkit& tk, App& app, Journal& journal)
         : rng_(rng), tk_(tk), app_(app), journal_(journal) {}
     void next_action(MonkeyHost& host, bool working) override;
+    /// After each event the editor shows.
+    void after_event();
 
   private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
@@ -68,6 +70,9 @@ class Monkey : public ActionSource {
     RunInvariants invariants_;
     int escaping_ = 0;  // Esc presses so far while going back to the editor; 0 when not
     std::int64_t next_escape_ = 150;
+    bool escape_asked_ = false;     // the last step going back was an Esc ...
+    std::size_t escape_depth_ = 0;  // ... with so many windows open before it
+    std::string traced_;            // the window stack last traced
 };
 
 /// Where a run may write, and how long it goes on.
@@ -81,8 +86,8 @@ struct RunConfig {
     std::int64_t hang_ms = 300000;    // virtual time the program may work without waiting
 };
 
-/// Runs sessions of the whole application until the budget is spent; throws Fault with the
-/// journal's report on the first fault.
-Journal run_monkey(const RunConfig& config, Watchdog& watchdog);
+/// Runs sessions of the whole application until the budget is spent, keeping the journal; throws
+/// Fault with the journal's report on the first fault.
+void run_monkey(const RunConfig& config, Watchdog& watchdog, Journal& journal);
 
 }  // namespace quorla::monkey

@@ -12,6 +12,8 @@
 #include "monkey/confine.h"
 #include "monkey/monkey.h"
 #include "monkey/watchdog.h"
+#include "platform/files.h"
+#include "platform/process.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -22,6 +24,9 @@ namespace fs = std::filesystem;
 namespace quorla::monkey {
 namespace {
 
+/// Whether the kernel keeps this process to its scratch folder.
+bool confined = false;
+
 /// The one scratch folder of this test process; the process is confined to it when first asked.
 const std::string& run_root() {
     static const std::string root = [] {
@@ -30,7 +35,8 @@ const std::string& run_root() {
         fs::create_directories(dir);
         const std::string path = dir.string() + "/";
         fence_devices(path);
-        if (!confine_writes(path)) std::cerr << "monkey: writes outside " << path << " are only watched\n";
+        confined = confine_writes(path);
+        if (!confined) std::cerr << "monkey: writes outside " << path << " are only watched\n";
         return path;
     }();
     return root;
@@ -64,7 +70,7 @@ Journal run(RunConfig config) {
 #endif
     Watchdog watchdog(std::chrono::seconds(env_number("QUORLA_MONKEY_WATCHDOG_S", 120)), report_crash);
     try {
-        journal = run_monkey(config, watchdog);
+        run_monkey(config, watchdog, journal);
     } catch (const Fault& fault) {
         ADD_FAILURE() << fault.what();
     }
@@ -99,6 +105,19 @@ INSTANTIATE_TEST_SUITE_P(Models, Monkey,
                                            Case{"philosophers", "philosophers.pel", 14},
                                            Case{"service", "service.pel", 15}),
                          [](const auto& c) { return std::string(c.param.name); });
+
+TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused) {
+    const std::string root = run_root();
+    if (!confined) GTEST_SKIP() << "the kernel cannot confine this process";
+    const std::string outside =
+        fs::temp_directory_path().string() + "/quorla_monkey_probe_" + std::to_string(::getpid());
+    EXPECT_FALSE(write_file_safely(outside, "x"));
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(write_file_safely(root + "probe", "x"));
+    fs::copy_file("/bin/true", root + "nobin/true.exe");
+    fs::permissions(root + "nobin/true.exe", fs::perms::owner_all);
+    EXPECT_FALSE(run_program("true"));
+}
 
 TEST(MonkeyLong, Shard) {
     const std::int64_t events = env_number("QUORLA_MONKEY_EVENTS", 0);

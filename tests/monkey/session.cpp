@@ -1,9 +1,11 @@
 // The sessions of a monkey run: each starts the whole application in a fresh folder, as the program
 // itself would start, and ends when the program quits or the budget is spent.
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 
 #include "monkey/monkey.h"
+#include "monkey/watched_services.h"
 #include "platform/files.h"
 #include "shell/application.h"
 #include "shell/install.h"
@@ -48,6 +50,8 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
         install_shell(app, parts);
         Monkey monkey(rng, *tk, app, journal);
         host->set_source(&monkey);
+        WatchedServices watched(*app.services, [&] { monkey.after_event(); });
+        app.services = &watched;
         EditorContext context = app.editor_context();
         app.display.attach(&context);
         app.basedir = dir;
@@ -57,6 +61,10 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
         main_loop(app);
     } catch (const ProgramExit& exit) {
         ++journal.quits;
+        if (std::getenv("QUORLA_MONKEY_QUITS"))
+            std::fprintf(stderr, "quit after: %s / %s\n",
+                         journal.recent.size() > 1 ? journal.recent[journal.recent.size() - 2].c_str() : "",
+                         journal.recent.empty() ? "" : journal.recent.back().c_str());
         (void)finish_exit(tk.get(), exit.code);
     } catch (const BudgetSpent&) {
         (void)finish_exit(tk.get(), 0);
@@ -68,8 +76,7 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
 
 }  // namespace
 
-Journal run_monkey(const RunConfig& config, Watchdog& watchdog) {
-    Journal journal;
+void run_monkey(const RunConfig& config, Watchdog& watchdog, Journal& journal) {
     journal.seed = config.seed;
     std::mt19937_64 rng(config.seed);
     const std::string home = current_directory();
@@ -83,7 +90,6 @@ Journal run_monkey(const RunConfig& config, Watchdog& watchdog) {
         ++journal.sessions;
     }
     (void)change_directory(home);
-    return journal;
 }
 
 }  // namespace quorla::monkey
