@@ -158,14 +158,16 @@ void differ(const std::string& what, const std::string& a, const std::string& b)
 }  // namespace
 
 void check_round_trip(const Net& net, const std::string& dir) {
-    // Reading puts each arc in front of its transition's lists, so one round trip reverses each
-    // transition's arc lines and a second one restores them.
+    // The first writing has every line of the model. Reading numbers remarks afresh, so an element
+    // made in the editor may move past the texts of its remark group once; and reading puts each
+    // arc in front of its transition's lists, so each round trip reverses a transition's arc
+    // lines. From the second writing on, two round trips give the same text.
     const std::string first = write_model(net);
     const std::string second = written_again(first, net.capacity, dir);
     if (sorted_lines(second) != sorted_lines(first))
         differ("the model read back writes other lines", first, second);
-    const std::string third = written_again(second, net.capacity, dir);
-    if (third != first) differ("the model read back twice writes otherwise", first, third);
+    const std::string fourth = written_again(written_again(second, net.capacity, dir), net.capacity, dir);
+    if (fourth != second) differ("the model read back twice writes otherwise", second, fourth);
 }
 
 std::vector<int> stray_windows(const Toolkit& tk, const EditorState& editor) {
