@@ -24,7 +24,9 @@ void draw_row(Toolkit& tk, const ListView& v, const ListState& l, int x, int y, 
     const int w = has_slider(v, l) ? 8 * v.wchars + 2 : 8 * v.wchars + 18;
     const int by = y + rowh * i - (rowh & 1) - rowh / 2 - (rowh - 10) / 2 - 4;
     boxcol(tk, x + 1, by, w, rowh, highlighted ? 3 : tk.colours.cedge1);
-    hotstr(tk, x + 3, y + rowh * i - (rowh - 10) / 2 - 7, l.entries[static_cast<std::size_t>(e - 1)],
+    // A row shows what fits in its bar; the entry itself stays whole.
+    const std::string_view text = l.entries[static_cast<std::size_t>(e - 1)];
+    hotstr(tk, x + 3, y + rowh * i - (rowh - 10) / 2 - 7, text.substr(0, static_cast<std::size_t>(w / 8)),
            tk.colours.cframe);
 }
 
