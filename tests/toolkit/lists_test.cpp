@@ -138,6 +138,40 @@ TEST_F(ListsTest, LongRowsAndTextsStayInsideTheirBoxes) {
     EXPECT_EQ(outside_ink(), before);
 }
 
+TEST_F(ListsTest, PagingKeysMoveByWholePagesAndStopAtTheEnds) {
+    // 30 entries in 8 rows: the last page starts at entry 23 (top 22).
+    struct Case {
+        std::vector<int> keys;
+        int top, sel;
+    };
+    const Case cases[] = {
+        {{Key::PgDn}, 8, 1},
+        {{Key::PgDn, Key::PgDn, Key::PgDn}, 22, 8},  // the last page aligns with the end
+        {{Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn}, 22, 8},
+        {{Key::CtrlPgDn, Key::PgUp}, 14, 8},
+        {{Key::CtrlPgDn, Key::PgUp, Key::PgUp, Key::PgUp}, 0, 1},
+        {{Key::End, Key::Down}, 1, 8},
+        {{Key::End, Key::Down, Key::Home, Key::Up}, 0, 1},
+        {{Key::CtrlPgDn, Key::CtrlPgUp}, 0, 1},
+        {{Key::Up}, 0, 1},
+    };
+    open();
+    for (const Case& c : cases) {
+        ListState files;
+        for (int i = 0; i < 30; ++i) files.entries.push_back("file" + std::to_string(i));
+        std::string s;
+        tk.dialog.first = true;
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+        for (int k : c.keys) host.key(k);
+        host.key(Key::Enter);
+        tk.dialog.first = false;
+        dialog_wait(tk);
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+        EXPECT_EQ(files.top, c.top) << c.keys.size() << " keys, first " << c.keys[0];
+        EXPECT_EQ(files.sel, c.sel) << c.keys.size() << " keys, first " << c.keys[0];
+    }
+}
+
 struct DirectoryTest : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / unique_name("quorla_readdir_test");
     void SetUp() override {
