@@ -216,7 +216,9 @@ bool areaw(const Toolkit& tk, int x, int y, int w, int h) {
 void msbox(Toolkit& tk, int x, int y, int wchars, int h, std::string_view s) {
     boxcol(tk, x, y, 8 * wchars + 4, h + 2, tk.colours.cedge1);
     framecol(tk, x, y, 8 * wchars + 4, h + 2, tk.colours.cframe);
-    outstr(tk, x + 3, y + h - 7 - (h - 10) / 2, s, tk.colours.cframe, no_bar);
+    // The box shows what fits in it.
+    outstr(tk, x + 3, y + h - 7 - (h - 10) / 2, s.substr(0, static_cast<std::size_t>(std::max(wchars, 0))),
+           tk.colours.cframe, no_bar);
 }
 
 void watchstr(Toolkit& tk, std::string_view s) {

@@ -45,7 +45,8 @@ inline int nwin(const Toolkit& tk) { return tk.windows.nwin(); }
 /// True when the last click lies in (x, y, w, h) of the current window.
 bool areaw(const Toolkit& tk, int x, int y, int w, int h);
 
-/// A text box: a light bar with an outline and s inside, h at least 10.
+/// A text box: a light bar with an outline and as much of s inside as its wchars characters hold; h at
+/// least 10.
 void msbox(Toolkit& tk, int x, int y, int wchars, int h, std::string_view s);
 /// A modal message on the whole screen, closed with Esc.
 void watchstr(Toolkit& tk, std::string_view s);
