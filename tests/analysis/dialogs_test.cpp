@@ -247,6 +247,38 @@ TEST_F(DialogTest, ExperimentCurvesAndTheirPrint) {
     EXPECT_GT(file("lpt1").size(), 1000u);
 }
 
+TEST_F(DialogTest, TheRangeFieldsShowTheVariableChosen) {
+    use(kCycle);
+    st.xr1 = 3;
+    st.xr2 = 7;
+    st.xsteps = 4;
+    // The fields' pixels with Y chosen when the dialog opens.
+    const int x1 = kTrial.x + 257, x2 = kTrial.x + 400, y1 = kTrial.y + 157, y2 = kTrial.y + 172;
+    std::vector<std::uint8_t> with_y;
+    st.trial.variable = {2, 0};
+    host.after(10).then([&] {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                with_y.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    // Opened on X, then switched to Y: the fields show Y's range, not X's.
+    st.trial.variable = {1, 0};
+    host.click(kTrial.x + 372 + 13, kTrial.y + 110);      // the arrow of the X/Y list
+    host.click(kTrial.x + 372 + 2, kTrial.y + 110 + 30);  // Y
+    host.after(300).then([&] {  // the list shows the row taken for a moment before it closes
+        std::vector<std::uint8_t> now;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                now.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+        EXPECT_TRUE(now == with_y);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    EXPECT_EQ(st.trial.variable.sel, 2);
+}
+
 TEST_F(DialogTest, ExperimentBoundsKeepWhatWasTypedAndStepsStayWithinTheirRange) {
     use(kCycle);
     host.click(kTrial.x + 262, kTrial.y + 162);  // var-min

@@ -86,6 +86,7 @@ class TrialDialog {
     MeasureSelector selector_;
     ListState exactness_;
     ListState choice_;
+    int shown_choice_ = -1;  // the variable whose range the fields show
     FrameAct ending_ = FrameAct::None;
 };
 
@@ -159,11 +160,16 @@ void TrialDialog::variable_fields() {
     float& r1 = on_y() ? st_.yr1 : st_.xr1;
     float& r2 = on_y() ? st_.yr2 : st_.xr2;
     int& steps = on_y() ? st_.ysteps : st_.xsteps;
+    // The fields show the chosen variable's range: drawn anew when the choice changes.
+    const bool first = tk_.dialog.first;
+    if (choice_.chosen() != shown_choice_) tk_.dialog.first = true;
+    shown_choice_ = choice_.chosen();
     // A bound keeps the value typed; the field shows as much of it as fits.
     double v1 = r1, v2 = r2, s = steps;
     if (number_field(tk_, kMinX, kRangeY, v1, 6, 6, -kBoundLimit, kBoundLimit)) r1 = float(v1);
     if (number_field(tk_, kMaxX, kRangeY, v2, 6, 6, -kBoundLimit, kBoundLimit)) r2 = float(v2);
     if (number_field(tk_, kStepsX, kRangeY, s, 2, 0, 1, 50) && std::trunc(s) == s) steps = int(s);
+    tk_.dialog.first = first;
 }
 
 bool TrialDialog::pass() {
