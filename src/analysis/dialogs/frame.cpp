@@ -26,24 +26,6 @@ namespace {
 constexpr int kFieldChars = 17;            // the seed, settle and probe fields
 constexpr double kSeedEnd = 4294967296.0;  // seeds lie below 2^32
 
-bool is_hot_key(int k) {
-    return k == Key::CtrlP || k == Key::AltP || k == Key::AltC || k == Key::CtrlS || k == Key::CtrlQ;
-}
-
-/// The global keys of the dialog poll, served while a run works.
-void serve_hot_key(Toolkit& tk, int k) {
-    tk.input.recur = false;
-    if (k == Key::CtrlS) {
-        night(tk);
-    } else if (k == Key::CtrlQ) {
-        tk.input.recur = true;
-        bye(tk);
-    } else if (tk.on_hotkey) {
-        tk.on_hotkey(k);
-    }
-    tk.input.recur = true;
-}
-
 /// A press of either button or a typed key: what breaks a run in the dialog poll.
 bool breaks_run(int k) {
     const bool button =
@@ -90,13 +72,7 @@ void SolvePoll::serve_close() {
 bool SolvePoll::should_break() {
     if (!poll_.due()) return false;
     serve_close();
-    const bool asked = poll_.take_input([this](int k) {
-        if (is_hot_key(k) && tk_.input.recur) {
-            serve_hot_key(tk_, k);
-            return false;
-        }
-        return breaks_run(k);
-    });
+    const bool asked = poll_.take_input([this](int k) { return !serve_hot_key(tk_) && breaks_run(k); });
     if (!asked) return false;
     const bool broken = !cancel(tk_, x_, y_, question_);
     poll_.restart();
