@@ -190,6 +190,30 @@ TEST_F(DialogTest, MeanValuesBarsAndABreak) {
     solvemean(ctx());
 }
 
+// The global keys still act while a Solve runs, and do not ask whether to break it; a click does.
+TEST_F(DialogTest, AGlobalKeyIsServedDuringARunAndAClickAsksToBreak) {
+    use(kMM1);
+    st.estimation.prober = Probe::ModelTime;
+    st.estimation.stepevents = 100000000;
+    st.mean.measure = {4, 2};  // Utilisation
+    st.mean.element = {2, 0};  // of serve
+    int served = 0;
+    tk.on_hotkey = [&](int k) {
+        EXPECT_EQ(k, Key::CtrlP);
+        ++served;
+    };
+    const int y = 235;
+    button(kMean, kSolveX, y);
+    host.after(30).key(Key::CtrlP);
+    host.after(30).then([&] { EXPECT_EQ(served, 1); });
+    host.after(30).click(kMean.x + 200, kMean.y + 150);
+    host.click(kMean.x + 98 + 15 + 40, kMean.y + 90 + 30 + 10);  // Ok of "Break Simulation"
+    button(kMean, kExitX, y);
+    solvemean(ctx());
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(st.curves.curvenr, 0);  // the broken run added no bar
+}
+
 // A cycle of two constant delays bound to X and Y: t1 is busy x / (x + y) of the time.
 const char* const kCycle =
     "p p1 1 r\nm 1 1\np p2 1 r\n"
