@@ -100,7 +100,7 @@ TEST_F(DialogTest, DistributionSolvesSavesClearsAndReplacesNothingOnABreak) {
     });
     button(kDist, kSaveX, y);
     host.click(kDist.x + 100 + 20, kDist.y + 100 + 61 + 4);  // the name field of Save Results
-    host.type("results");
+    host.type("results.txt");                                // the extension is the table's own
     host.key(Key::Enter);
     host.click(kDist.x + 100 + 160, kDist.y + 100 + 30 + 10);  // Ok: the typed name stays
     host.after(100).then([&] { EXPECT_NE(file("results.dis").find("10       "), std::string::npos); });
