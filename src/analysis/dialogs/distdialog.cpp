@@ -92,15 +92,10 @@ void DistDialog::plots(int x, int ydensity, int w, int h, int yfunction) {
 }
 
 void DistDialog::run() {
-    open_analysis(st_, SolveDialog::Distribution);
-    {
-        ProgressStrip strip(tk_, "Solving Distribution ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Distribution, "Solving Distribution ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.dist);
     st_.dist.count = {counts_.sel, counts_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print)
-        full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
+    full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
 }
 
 bool DistDialog::pass() {

@@ -103,9 +103,12 @@ std::vector<std::string> value_kind_names() {
     return v;
 }
 
-void open_analysis(AnalysisState& st, SolveDialog d) {
-    if (st.lastsolve != d) st.curves.curvenr = 0;
-    st.lastsolve = d;
+void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, const DialogFrame& window,
+               const std::function<bool()>& pass) {
+    if (ctx.state.lastsolve != d) ctx.state.curves.curvenr = 0;
+    ctx.state.lastsolve = d;
+    ProgressStrip progress(ctx.tk, strip);
+    run_dialog(ctx.tk, window, pass);
 }
 
 std::vector<std::string> element_names(const Net& net, bool transitions) {
@@ -257,6 +260,7 @@ void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg) {
 }
 
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots) {
+    if (act != FrameAct::Photo && act != FrameAct::Print) return;
     Toolkit& tk = ctx.tk;
     {
         DrawStateGuard guard(tk.screen);

@@ -126,20 +126,14 @@ void TrialDialog::labels() {
 }
 
 void TrialDialog::run() {
-    open_analysis(st_, SolveDialog::Experiment);
     tk_.input.sleepenable = false;
     ctx_.engine.maxauto = 0;
-    {
-        ProgressStrip strip(tk_, "Solving Experiment ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Experiment, "Solving Experiment ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.trial);
     st_.trial.exactness = {exactness_.sel, exactness_.top};
     st_.trial.variable = {choice_.sel, choice_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print) {
-        const int legend = both() || st_.surface ? 0 : st_.curves.curvenr;
-        full_screen_picture(ctx_, ending_, legend, [&] { plot(25, 24, 600, 430, true); });
-    }
+    const int legend = both() || st_.surface ? 0 : st_.curves.curvenr;
+    full_screen_picture(ctx_, ending_, legend, [&] { plot(25, 24, 600, 430, true); });
 }
 
 /// The variable whose range is edited: X unless only Y is bound, Y when X has no bindings.
