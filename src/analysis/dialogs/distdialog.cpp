@@ -121,7 +121,7 @@ void DistDialog::solve() {
     Histogram h;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         h = distribution(ctx_.engine, ctx_.net, st_.nx, st_.nkla, poll);
     }
     if (h.outcome != RunOutcome::Done) return;

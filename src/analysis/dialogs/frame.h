@@ -26,6 +26,11 @@ class SolvePoll : public RunControl {
     void progress(double fraction) override;
     void eosmessage() override { services_.eosmessage(); }
 
+    /// The poll of a simulation run of the curve dialogs: "Break Simulation" in the dialog window.
+    [[nodiscard]] static SolvePoll simulation(AnalysisContext& ctx) {
+        return SolvePoll(ctx.tk, ctx.services, "Break Simulation", 98, 90);
+    }
+
   private:
     void serve_close();
     Toolkit& tk_;

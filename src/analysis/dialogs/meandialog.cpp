@@ -91,7 +91,7 @@ void MeanDialog::solve() {
     Estimate est;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         est = mean_bar(ctx_.engine, ctx_.net, st_, poll);
     }
     if (est.outcome != RunOutcome::Done) return;

@@ -193,7 +193,7 @@ void TrialDialog::solve() {
     TrialResult r;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         r = both() ? trial_grid(ctx_.engine, net_, st_, poll) : trial_curve(ctx_.engine, net_, st_, poll);
         if (r.outcome != RunOutcome::Done) {
             frame.keep_saver_off();
