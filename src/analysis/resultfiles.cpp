@@ -81,9 +81,4 @@ std::string mea_table(const CurveStore& cs) {
     return out;
 }
 
-std::string result_name(const std::string& typed, const std::string& ext) {
-    std::string name = typed + ".";
-    return name.substr(0, name.find('.') + 1) + ext;
-}
-
 }  // namespace quorla

@@ -101,7 +101,7 @@ TEST_F(DialogTest, DistributionSolvesSavesClearsAndReplacesNothingOnABreak) {
     });
     button(kDist, kSaveX, y);
     host.click(kDist.x + 100 + 20, kDist.y + 100 + 61 + 4);  // the name field of Save Results
-    host.type("results");
+    host.type("results.txt");                                // the extension is the table's own
     host.key(Key::Enter);
     host.click(kDist.x + 100 + 160, kDist.y + 100 + 30 + 10);  // Ok: the typed name stays
     host.after(100).then([&] { EXPECT_NE(file("results.dis").find("10       "), std::string::npos); });
@@ -191,6 +191,30 @@ TEST_F(DialogTest, MeanValuesBarsAndABreak) {
     solvemean(ctx());
 }
 
+// The global keys still act while a Solve runs, and do not ask whether to break it; a click does.
+TEST_F(DialogTest, AGlobalKeyIsServedDuringARunAndAClickAsksToBreak) {
+    use(kMM1);
+    st.estimation.prober = Probe::ModelTime;
+    st.estimation.stepevents = 100000000;
+    st.mean.measure = {4, 2};  // Utilisation
+    st.mean.element = {2, 0};  // of serve
+    int served = 0;
+    tk.on_hotkey = [&](int k) {
+        EXPECT_EQ(k, Key::CtrlP);
+        ++served;
+    };
+    const int y = 235;
+    button(kMean, kSolveX, y);
+    host.after(30).key(Key::CtrlP);
+    host.after(30).then([&] { EXPECT_EQ(served, 1); });
+    host.after(30).click(kMean.x + 200, kMean.y + 150);
+    host.click(kMean.x + 98 + 15 + 40, kMean.y + 90 + 30 + 10);  // Ok of "Break Simulation"
+    button(kMean, kExitX, y);
+    solvemean(ctx());
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(st.curves.curvenr, 0);  // the broken run added no bar
+}
+
 // A cycle of two constant delays bound to X and Y: t1 is busy x / (x + y) of the time.
 const char* const kCycle =
     "p p1 1 r\nm 1 1\np p2 1 r\n"
@@ -246,6 +270,38 @@ TEST_F(DialogTest, ExperimentCurvesAndTheirPrint) {
     unsetenv("QUORLA_LPT1");
     EXPECT_EQ(services.rebuilt, 1);
     EXPECT_GT(file("lpt1").size(), 1000u);
+}
+
+TEST_F(DialogTest, TheRangeFieldsShowTheVariableChosen) {
+    use(kCycle);
+    st.xr1 = 3;
+    st.xr2 = 7;
+    st.xsteps = 4;
+    // The fields' pixels with Y chosen when the dialog opens.
+    const int x1 = kTrial.x + 257, x2 = kTrial.x + 400, y1 = kTrial.y + 157, y2 = kTrial.y + 172;
+    std::vector<std::uint8_t> with_y;
+    st.trial.variable = {2, 0};
+    host.after(10).then([&] {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                with_y.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    // Opened on X, then switched to Y: the fields show Y's range, not X's.
+    st.trial.variable = {1, 0};
+    host.click(kTrial.x + 372 + 13, kTrial.y + 110);      // the arrow of the X/Y list
+    host.click(kTrial.x + 372 + 2, kTrial.y + 110 + 30);  // Y
+    host.after(300).then([&] {  // the list shows the row taken for a moment before it closes
+        std::vector<std::uint8_t> now;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                now.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+        EXPECT_TRUE(now == with_y);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    EXPECT_EQ(st.trial.variable.sel, 2);
 }
 
 TEST_F(DialogTest, ExperimentBoundsKeepWhatWasTypedAndStepsStayWithinTheirRange) {

@@ -181,10 +181,6 @@ TEST(ResultFiles, MeanAndDistributionTables) {
     st.curves.curve[2][1] = 0.07f;
     st.curves.curve[3][1] = -1;
     EXPECT_EQ(tri_table(st, false), "1    \t0.5  \r\n2    \t0.07 \r\n3    \t-1   \r\n");
-
-    EXPECT_EQ(result_name("results.txt", "dis"), "results.dis");
-    EXPECT_EQ(result_name("results", "tri"), "results.tri");
-    EXPECT_EQ(result_name("a.b.c", "mea"), "a.mea");
 }
 
 TEST(ResultFiles, ASavedTableDrivesASecondModelToTheSameMean) {

@@ -92,15 +92,10 @@ void DistDialog::plots(int x, int ydensity, int w, int h, int yfunction) {
 }
 
 void DistDialog::run() {
-    open_analysis(st_, SolveDialog::Distribution);
-    {
-        ProgressStrip strip(tk_, "Solving Distribution ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Distribution, "Solving Distribution ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.dist);
     st_.dist.count = {counts_.sel, counts_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print)
-        full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
+    full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
 }
 
 bool DistDialog::pass() {
@@ -126,7 +121,7 @@ void DistDialog::solve() {
     Histogram h;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         h = distribution(ctx_.engine, ctx_.net, st_.nx, st_.nkla, poll);
     }
     if (h.outcome != RunOutcome::Done) return;

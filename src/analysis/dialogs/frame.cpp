@@ -26,24 +26,6 @@ namespace {
 constexpr int kFieldChars = 17;            // the seed, settle and probe fields
 constexpr double kSeedEnd = 4294967296.0;  // seeds lie below 2^32
 
-bool is_hot_key(int k) {
-    return k == Key::CtrlP || k == Key::AltP || k == Key::AltC || k == Key::CtrlS || k == Key::CtrlQ;
-}
-
-/// The global keys of the dialog poll, served while a run works.
-void serve_hot_key(Toolkit& tk, int k) {
-    tk.input.recur = false;
-    if (k == Key::CtrlS) {
-        night(tk);
-    } else if (k == Key::CtrlQ) {
-        tk.input.recur = true;
-        bye(tk);
-    } else if (tk.on_hotkey) {
-        tk.on_hotkey(k);
-    }
-    tk.input.recur = true;
-}
-
 /// A press of either button or a typed key: what breaks a run in the dialog poll.
 bool breaks_run(int k) {
     const bool button =
@@ -90,13 +72,7 @@ void SolvePoll::serve_close() {
 bool SolvePoll::should_break() {
     if (!poll_.due()) return false;
     serve_close();
-    const bool asked = poll_.take_input([this](int k) {
-        if (is_hot_key(k) && tk_.input.recur) {
-            serve_hot_key(tk_, k);
-            return false;
-        }
-        return breaks_run(k);
-    });
+    const bool asked = poll_.take_input([this](int k) { return !serve_hot_key(tk_) && breaks_run(k); });
     if (!asked) return false;
     const bool broken = !cancel(tk_, x_, y_, question_);
     poll_.restart();
@@ -127,9 +103,12 @@ std::vector<std::string> value_kind_names() {
     return v;
 }
 
-void open_analysis(AnalysisState& st, SolveDialog d) {
-    if (st.lastsolve != d) st.curves.curvenr = 0;
-    st.lastsolve = d;
+void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, const DialogFrame& window,
+               const std::function<bool()>& pass) {
+    if (ctx.state.lastsolve != d) ctx.state.curves.curvenr = 0;
+    ctx.state.lastsolve = d;
+    ProgressStrip progress(ctx.tk, strip);
+    run_dialog(ctx.tk, window, pass);
 }
 
 std::vector<std::string> element_names(const Net& net, bool transitions) {
@@ -281,6 +260,7 @@ void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg) {
 }
 
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots) {
+    if (act != FrameAct::Photo && act != FrameAct::Print) return;
     Toolkit& tk = ctx.tk;
     {
         DrawStateGuard guard(tk.screen);

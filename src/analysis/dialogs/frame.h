@@ -11,6 +11,7 @@
 
 #include "analysis/analysis.h"
 #include "analysis/runcontrol.h"
+#include "toolkit/dialog.h"
 #include "toolkit/lists.h"
 #include "toolkit/workpoll.h"
 
@@ -24,6 +25,11 @@ class SolvePoll : public RunControl {
     [[nodiscard]] bool should_break() override;
     void progress(double fraction) override;
     void eosmessage() override { services_.eosmessage(); }
+
+    /// The poll of a simulation run of the curve dialogs: "Break Simulation" in the dialog window.
+    [[nodiscard]] static SolvePoll simulation(AnalysisContext& ctx) {
+        return SolvePoll(ctx.tk, ctx.services, "Break Simulation", 98, 90);
+    }
 
   private:
     void serve_close();
@@ -48,8 +54,10 @@ struct FrameButtons {
 [[nodiscard]] std::vector<std::string> measure_names();
 [[nodiscard]] std::vector<std::string> value_kind_names();
 
-/// Opening dialog d drops the curves of another analysis.
-void open_analysis(AnalysisState& st, SolveDialog d);
+/// Runs dialog d of the frame: the curves of another analysis are dropped, and the progress strip
+/// titled `strip` stays open as long as the window, whose loop calls pass until it returns true.
+void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, const DialogFrame& window,
+               const std::function<bool()>& pass);
 
 /// The measure (or value kind) list and the element list, with the element list rebuilt when the
 /// measure changes between transition and place measures.
@@ -102,7 +110,7 @@ void small_font(Toolkit& tk);
 void default_font(Toolkit& tk);
 
 /// The whole screen for pHoto or Print: background, border, legend of curves (n > 1), the plots,
-/// then the photo dialog or the hardcopy, then the main screen again.
+/// then the photo dialog or the hardcopy, then the main screen again. Nothing for any other act.
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots);
 
 /// A Solve run's frame: no screen saver, the stopwatch, the elapsed time shown afterwards.

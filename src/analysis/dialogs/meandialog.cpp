@@ -53,15 +53,10 @@ void MeanDialog::chart(int x, int y, int w, int h) {
 }
 
 void MeanDialog::run() {
-    open_analysis(st_, SolveDialog::Mean);
-    {
-        ProgressStrip strip(tk_, "Solving Mean ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Mean, "Solving Mean ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.mean);
     st_.mean.exactness = {exactness_.sel, exactness_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print)
-        full_screen_picture(ctx_, ending_, 0, [&] { chart(25, 24, 600, 430); });
+    full_screen_picture(ctx_, ending_, 0, [&] { chart(25, 24, 600, 430); });
 }
 
 bool MeanDialog::pass() {
@@ -96,7 +91,7 @@ void MeanDialog::solve() {
     Estimate est;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         est = mean_bar(ctx_.engine, ctx_.net, st_, poll);
     }
     if (est.outcome != RunOutcome::Done) return;
