@@ -57,37 +57,6 @@ void main_screen(App& app) {
 
 }  // namespace
 
-bool open_model(App& app, const std::string& file) {
-    EditorContext c = app.editor_context();
-    // The remarks file is a work file of this run: the end of the program erases it.
-    const std::string remarks = current_directory() + "quorla.rem";
-    if (std::find(app.tk.work_files.begin(), app.tk.work_files.end(), remarks) == app.tk.work_files.end())
-        app.tk.work_files.push_back(remarks);
-    const LoadResult r = loadmodel(file, app.net, remarks);
-    app.syntax = false;
-    if (!r.opened) {
-        ok(app.tk, 215, 200, "Can`t open file");
-        return false;
-    }
-    app.loadflag = true;
-    if (r.error) {
-        app.syntax = true;
-        recount_placed(app.net);
-        app.engine.initsim(false);
-        xscroll(c);
-        show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
-        return false;
-    }
-    recount_placed(app.net);
-    if (app.editor_settings.loadc && (app.net.netnpla < app.net.npla() || app.net.netntra < app.net.ntra()))
-        autoplace(c, false);
-    app.engine.getspeed();
-    initrnd(app.engine.rng);
-    app.engine.initsim(false);
-    autozoom(app.net, app.view);
-    return true;
-}
-
 void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config) {
     app.basedir = executable_directory();
     app.path = app.basedir;
@@ -113,7 +82,7 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
     app.load_save_exit = args.size() >= 2;
     main_screen(app);
     if (!args.empty()) {
-        if (open_model(app, app.path + app.filename)) {
+        if (open_model_file(app, app.path, app.filename)) {
             if (app.load_save_exit) save_and_exit(app);
         } else {
             app.filename = "noname.pel";

@@ -32,9 +32,9 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file beside the program, erased at the end of the run.
+/// The remarks work file in the current directory, erased at the end of the run.
 std::string remarks_file(App& app) {
-    std::string file = app.tk.basedir + "quorla.rem";
+    std::string file = current_directory() + "quorla.rem";
     auto& work = app.tk.work_files;
     if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
     return file;
@@ -69,6 +69,7 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     } else if (r.error) {
         app.shellstate.linenr = r.error->line;
         app.shellstate.rownr = r.error->column;
+        redraw_model(app);  // the emptied model behind the window
         show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
     } else {
         start_loaded_model(app);
