@@ -283,9 +283,9 @@ bool text_pass(EditorContext& c, Index n) {
     TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
-    req.show_only = c.tk.dialog.first;
-    (void)editfile(c.tk, req, nullptr, &values, &lines);
-    if (req.show_only) return false;
+    req.draw_only = c.tk.dialog.first;  // the window's first pass only shows the text
+    const EditResult result = editfile(c.tk, req, nullptr, &values, &lines);
+    if (req.draw_only) return false;
     const bool automatic = text.framey == std::trunc(text.size * text.lines / 100.0) + 1;
     std::string comment;
     for (const std::string& l : lines) comment += l + '\r';

@@ -1,8 +1,11 @@
 #include "shell/modelio.h"
 
+#include <algorithm>
+
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
+#include "shell/selectors.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
@@ -32,7 +35,9 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file in the current directory, erased at the end of the run.
+/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
+/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
+/// nothing.
 std::string remarks_file(App& app) {
     std::string file = current_directory() + "quorla.rem";
     auto& work = app.tk.work_files;
@@ -46,8 +51,6 @@ void keep_within(Index& e, Index count) {
 }
 
 }  // namespace
-
-Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
 
 std::string model_dir(const App& app) {
     return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;
@@ -148,6 +151,14 @@ void rebuild_main_screen(App& app) {
     showstatus(c);
     xscroll(c);
     draw_scroll_bars(app);
+    // The zoom buttons in the corner between the scroll bars: the full-screen pictures cover them.
+    const View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the buttons only draw themselves
+    int unused = 0;
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 1, 22, 10, "+", unused);
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 11, 22, 10, "-", unused);
+    tk.dialog.first = first;
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }

@@ -20,7 +20,7 @@ struct EditRequest {
     std::string title;       // "EDIT" is the model; "Text" selects the text-element mode
     std::string dir, name;   // the file shown; dir ends with "/"
     int line = 1, col = 1;   // where the cursor starts
-    bool show_only = false;  // "Text" mode: draws the text and its fields and returns without editing
+    bool draw_only = false;  // "Text" mode: show the text and its fields, and return without waiting
 };
 
 /// The text-element mode's fields.
