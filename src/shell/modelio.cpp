@@ -72,6 +72,7 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     } else if (r.error) {
         app.shellstate.linenr = r.error->line;
         app.shellstate.rownr = r.error->column;
+        redraw_model(app);  // the emptied model behind the window
         show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
     } else {
         start_loaded_model(app);

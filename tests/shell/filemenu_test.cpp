@@ -49,6 +49,20 @@ TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
     EXPECT_FALSE(file_exists(dir + "noname.peb"));
 }
 
+TEST_F(FileMenu, ASyntaxErrorShowsTheEmptiedModelBehindItsWindow) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    redraw_model(app);
+    // The centre of place "stock" at (1, 1), read on the whole screen whatever window is current.
+    const std::size_t at = std::size_t(app.view.py(0.5)) * Screen::width + std::size_t(app.view.px(0.5));
+    const std::uint8_t carea = app.editor_settings.colours.carea;
+    ASSERT_NE(tk.screen.pixels()[at], carea);
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    host.then([&] { EXPECT_EQ(tk.screen.pixels()[at], carea); });
+    host.key(13);
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+}
+
 TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
     put_file(dir + "broken.pel", "this is not a model\r\n");
     host.key(13);  // the syntax error
