@@ -104,9 +104,13 @@ void Engine::putaktsuspect(Index t) {
     } else {
         walk_after_start(rt);
     }
-    // Consumers of a queue whose next cluster the removal uncovered.
-    for (const Index p : uncovered_) {
-        if (P[p].markierung == 0) continue;
+    if (uncovered_.empty()) return;
+    // Consumers of a queue whose next cluster the removal uncovered, in the order of the input arcs.
+    const RunArc* const arcs = form_.arcs.data();
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const Index p = arcs[i].place;
+        if (P[p].markierung == 0 || std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
+            continue;
         const RunPlace& rp = places[p];
         for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
     }

@@ -200,7 +200,7 @@ bool Engine::complete_due(bool single) {
 bool Engine::start_suspects(bool single) {
     while (!kon_.empty()) {
         const std::size_t pkon = kon_.size();
-        select(pkon);
+        if (pkon > 1 || anac) select(pkon);
         transnr = kon_.back();
         kon_.pop_back();
         if (!konzessionstest(transnr)) continue;

@@ -113,6 +113,7 @@ class Engine {
     [[nodiscard]] bool inputs_pass(const RunTransition& rt);
     [[nodiscard]] bool outputs_pass(const RunTransition& rt);
     std::uint32_t available(Index p, Index farbe) const;
+    std::uint32_t available_in_all(const pla& place, Index farbe) const;
     std::uint32_t available_after_earlier(const RunTransition& rt, std::uint32_t i);
     std::uint32_t claimed_room(const RunTransition& rt, std::uint32_t i) const;
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);

@@ -55,7 +55,7 @@ std::uint32_t Engine::sampled_weight(const kan& arc) {
     return std::uint32_t(std::clamp(w, 0.0, kMaxWeight));
 }
 
-std::uint32_t Engine::available(Index p, Index farbe) const {
+inline std::uint32_t Engine::available(Index p, Index farbe) const {
     const pla* const P = net_.pla.data();
     const pla& place = P[p];
     if (place.markierung == 0) return 0;
@@ -65,6 +65,10 @@ std::uint32_t Engine::available(Index p, Index farbe) const {
         const cluster& bottom = clu_[place.markzeigbot];
         return bottom.farbe == farbe ? bottom.size : 0;
     }
+    return available_in_all(place, farbe);
+}
+
+std::uint32_t Engine::available_in_all(const pla& place, Index farbe) const {
     std::uint64_t sum = 0;
     for (std::int64_t c = std::int64_t(place.markzeigbot); c > 0; c = clu_[std::size_t(c)].nextcluster)
         if (farbe == 0 || clu_[std::size_t(c)].farbe == farbe) sum += clu_[std::size_t(c)].size;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "net/records.h"
@@ -46,6 +47,13 @@ struct RunPlace {
     std::uint32_t end = 0;           // the consumers end here
 };
 
+/// The bytes the elements of an array take.
+template <class T>
+std::size_t bytes_of(const std::vector<T>& v) {
+    return std::size_t(reinterpret_cast<const char*>(std::to_address(v.end())) -
+                       reinterpret_cast<const char*>(std::to_address(v.begin())));
+}
+
 /// The compact form of one net, and what it was built from.
 struct RunForm {
     std::vector<RunArc> arcs;                // every transition's inputs, then its outputs
@@ -65,8 +73,9 @@ struct RunForm {
     void add_suspect_lists(std::size_t count);
     /// True when the net may have changed since the form was built.
     [[nodiscard]] bool stale(const Net& net) const {
-        return !built || revision != net.revision || ntra != net.tra.size() || nkan != net.kan.size() ||
-               npla != net.pla.size();
+        // Sizes are compared in bytes, which needs no division.
+        return !built || revision != net.revision || bytes_of(net.tra) != ntra * sizeof(tra) ||
+               bytes_of(net.kan) != nkan * sizeof(kan) || bytes_of(net.pla) != npla * sizeof(pla);
     }
 };
 
