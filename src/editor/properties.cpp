@@ -341,7 +341,7 @@ bool selection_valid(const EditorContext& c) {
     }
 }
 
-bool pass(EditorContext& c) {
+bool element_pass(EditorContext& c) {
     const Index n = c.ed.movepos;
     switch (c.ed.movetyp) {
         case Selection::Place:
@@ -356,6 +356,13 @@ bool pass(EditorContext& c) {
         default:
             return false;
     }
+}
+
+/// One pass of the dialog; a change is counted, so that a run in progress sees it.
+bool pass(EditorContext& c) {
+    const bool changed = element_pass(c);
+    if (changed) c.net.changed();
+    return changed;
 }
 
 /// Paints (or erases, with erase set) the selected element.

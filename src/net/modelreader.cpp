@@ -432,6 +432,7 @@ void Reader::position(std::uint8_t& x, std::uint8_t& y) {
 }  // namespace
 
 std::optional<SyntaxError> read_model(std::string_view text, Net& net, const TableSource& tables) {
+    net.changed();
     Reader reader(text, net, tables);
     return reader.run();
 }
