@@ -76,10 +76,12 @@ std::string resolve_name(const std::string& path) {
     if (path.empty() || fs::exists(path, ec)) return path;
     const std::string dir = directory_part(path);
     const std::string name = name_part(path);
-    const auto entries = list_directory(dir.empty() ? "." : dir);
-    if (!entries) return path;
-    for (const auto& e : *entries)
-        if (equal_nocase(e.name, name)) return dir + e.name;
+    // Names only: a folder of thousands of files is searched without a look at each file.
+    fs::directory_iterator it(dir.empty() ? "." : dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string found = it->path().filename().string();
+        if (equal_nocase(found, name)) return dir + found;
+    }
     return path;
 }
 
@@ -104,7 +106,11 @@ std::optional<std::string> read_file(const std::string& path) {
 
 bool write_file_safely(const std::string& path, std::string_view bytes) {
     const std::string target = write_target(path);
-    std::string temp = target + ".tmpXXXXXX";
+    // The temporary name is the file's own, cut so that the suffix still fits the longest name the
+    // disk takes: a file of the longest name is saved too.
+    constexpr std::size_t kSuffix = 10;  // ".tmpXXXXXX"
+    std::string temp =
+        directory_part(target) + name_part(target).substr(0, NAME_MAX - kSuffix) + ".tmpXXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) return false;
     struct stat old {};
