@@ -129,7 +129,10 @@ bool write_file_safely(const std::string& path, std::string_view bytes) {
 bool append_file(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool ok = write_all(fd, bytes);
+    // A write cut short (a full disk) is taken back, so the file never ends in half a line.
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    bool ok = write_all(fd, bytes);
+    if (!ok && before >= 0) (void)::ftruncate(fd, before);
     return (::close(fd) == 0) && ok;
 }
 

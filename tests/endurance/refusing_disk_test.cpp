@@ -97,6 +97,13 @@ TEST_F(RefusingDisk, FullDisk) {
         EXPECT_FALSE(save_in_format(app, row, disk, "out.x"));
         EXPECT_TRUE(host.finished()) << "no message";
     }
+    // A log line that does not fit is taken back whole: the log keeps every line before it.
+    std::filesystem::remove(disk + "filler");
+    put_file(disk + "run.log", "header\r\n");
+    ASSERT_TRUE(mount->fill("filler"));
+    EXPECT_FALSE(append_file(disk + "run.log", std::string(8192, 'x') + "\r\n"));
+    EXPECT_TRUE(file_text(disk + "run.log") == "header\r\n") << "the log ends in half a line";
+    std::filesystem::remove(disk + "run.log");
     expect_nothing_left(3);
     // Once there is room again, the same save goes through and the old model becomes the backup.
     std::filesystem::remove(disk + "filler");
