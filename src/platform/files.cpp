@@ -104,26 +104,46 @@ std::optional<std::string> read_file(const std::string& path) {
     return bytes;
 }
 
-bool write_file_safely(const std::string& path, std::string_view bytes) {
-    const std::string target = write_target(path);
+SafeFile::SafeFile(const std::string& path) : target_(write_target(path)) {
     // The temporary name is the file's own, cut so that the suffix still fits the longest name the
     // disk takes: a file of the longest name is saved too.
     constexpr std::size_t kSuffix = 10;  // ".tmpXXXXXX"
-    std::string temp =
-        directory_part(target) + name_part(target).substr(0, NAME_MAX - kSuffix) + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+    temp_ = directory_part(target_) + name_part(target_).substr(0, NAME_MAX - kSuffix) + ".tmpXXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) return;
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    ok_ = ::fchmod(fd_, mode) == 0;
+}
+
+SafeFile::~SafeFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+bool SafeFile::write(std::string_view bytes) {
+    ok_ = ok_ && fd_ >= 0 && write_all(fd_, bytes);
+    return ok_;
+}
+
+bool SafeFile::commit() {
+    if (fd_ < 0) return false;
+    bool ok = ok_ && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp_.c_str());
         return false;
     }
-    sync_directory(directory_part(target));
+    sync_directory(directory_part(target_));
     return true;
+}
+
+bool write_file_safely(const std::string& path, std::string_view bytes) {
+    SafeFile file(path);
+    return file.write(bytes) && file.commit();
 }
 
 bool append_file(const std::string& path, std::string_view bytes) {
