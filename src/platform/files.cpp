@@ -88,7 +88,8 @@ std::string resolve_name(const std::string& path) {
 std::optional<std::string> read_file(const std::string& path) {
     const std::string real = resolve_name(path);
     std::error_code ec;
-    if (fs::is_directory(real, ec)) return std::nullopt;
+    // Only files: a pipe would wait for a writer for ever and a device may never end.
+    if (!fs::is_regular_file(real, ec)) return std::nullopt;
     std::ifstream in(real, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     // Room for the whole file at once, so a large model is not held twice while it is read; a file

@@ -23,7 +23,8 @@ struct DirEntry {
 /// regard to case ("English.hlp" finds english.hlp), else the path unchanged.
 std::string resolve_name(const std::string& path);
 
-/// The whole file as bytes (names resolved as above); nothing when it cannot be read.
+/// The whole file as bytes (names resolved as above); nothing when it cannot be read or is no file
+/// (a folder, a pipe, a device).
 [[nodiscard]] std::optional<std::string> read_file(const std::string& path);
 
 /// Writes a whole file so that a failure or a kill leaves the old file or the new one: a temporary file

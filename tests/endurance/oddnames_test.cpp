@@ -2,6 +2,8 @@
 // leading dashes, names like options, names that differ only in case, ".pel" in the middle, line
 // ends. The Open dialog lists them all under their true names, each opens, and each saves with its
 // backup beside it.
+#include <sys/stat.h>
+
 #include <set>
 
 #include "shell/app_fixture.h"
@@ -129,6 +131,20 @@ TEST_F(OddNames, TheOpenDialogOpensTheRowChosen) {
         filemenu(app);
         EXPECT_EQ(app.filename, listing.rows[std::size_t(listing.nsub + down)].true_name);
         EXPECT_TRUE(app.loadflag);
+    }
+}
+
+TEST_F(OddNames, ThingsThatAreNoFilesAreNotOpened) {
+    // A pipe would wait for a writer for ever, a device never ends, a folder holds no model.
+    ASSERT_EQ(::mkfifo((dir + "pipe.pel").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir + "endless.pel");
+    std::filesystem::create_directory(dir + "folder.pel");
+    for (const char* name : {"pipe.pel", "endless.pel", "folder.pel"}) {
+        SCOPED_TRACE(name);
+        host.key(13);  // "Can`t open file"
+        EXPECT_FALSE(open_model_file(app, dir, name));
+        EXPECT_TRUE(host.finished()) << "no message";
+        EXPECT_FALSE(testopen(dir + name));
     }
 }
 
