@@ -134,6 +134,24 @@ TEST_F(OddNames, TheOpenDialogOpensTheRowChosen) {
     }
 }
 
+TEST_F(OddNames, TheSaveDialogSavesOverTheRowChosen) {
+    const DirListing listing = readdir(dir, "*.pel");
+    ASSERT_TRUE(open_model_file(app, dir, odd_name(5)));
+    app.net.pla[1].name = "saved";
+    for (int down : {0, 3, 998}) {
+        SCOPED_TRACE("rows down: " + std::to_string(down));
+        const std::string& name = listing.rows[std::size_t(listing.nsub + down)].true_name;
+        const std::string old = file_text(dir + name);
+        host.key('A').click(232, 200);
+        for (int k = 0; k < down; ++k) host.key(-80);
+        host.key(13).click(385, 176).key(27);  // Enter takes the row's name, Ok saves
+        filemenu(app);
+        EXPECT_EQ(app.filename, name);
+        EXPECT_NE(file_text(dir + name).find("p saved"), std::string::npos);
+        EXPECT_EQ(file_text(dir + backup_of(name)), old);
+    }
+}
+
 TEST_F(OddNames, ThingsThatAreNoFilesAreNotOpened) {
     // A pipe would wait for a writer for ever, a device never ends, a folder holds no model.
     ASSERT_EQ(::mkfifo((dir + "pipe.pel").c_str(), 0644), 0);
