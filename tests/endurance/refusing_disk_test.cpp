@@ -25,9 +25,9 @@ struct RefusingDisk : ShellApp {
 
     /// Mounts a disk of `bytes` with the old model and its backup on it; false when mounting failed.
     bool prepare(std::size_t bytes) {
-        disk = dir + "disk/";
-        mount = std::make_unique<ScratchMount>(disk, bytes);
+        mount = std::make_unique<ScratchMount>(bytes);
         if (!mount->mounted()) return false;
+        disk = mount->dir();
         put_file(disk + "m.pel", kOldModel);
         put_file(disk + "m.peb", kOldBackup);
         cwd = current_directory();
