@@ -76,17 +76,20 @@ std::string resolve_name(const std::string& path) {
     if (path.empty() || fs::exists(path, ec)) return path;
     const std::string dir = directory_part(path);
     const std::string name = name_part(path);
-    const auto entries = list_directory(dir.empty() ? "." : dir);
-    if (!entries) return path;
-    for (const auto& e : *entries)
-        if (equal_nocase(e.name, name)) return dir + e.name;
+    // Names only: a folder of thousands of files is searched without a look at each file.
+    fs::directory_iterator it(dir.empty() ? "." : dir, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string found = it->path().filename().string();
+        if (equal_nocase(found, name)) return dir + found;
+    }
     return path;
 }
 
 std::optional<std::string> read_file(const std::string& path) {
     const std::string real = resolve_name(path);
     std::error_code ec;
-    if (fs::is_directory(real, ec)) return std::nullopt;
+    // Only files: a pipe would wait for a writer for ever and a device may never end.
+    if (!fs::is_regular_file(real, ec)) return std::nullopt;
     std::ifstream in(real, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
     // Room for the whole file at once, so a large model is not held twice while it is read; a file
@@ -102,28 +105,55 @@ std::optional<std::string> read_file(const std::string& path) {
     return bytes;
 }
 
-bool write_file_safely(const std::string& path, std::string_view bytes) {
-    const std::string target = write_target(path);
-    std::string temp = target + ".tmpXXXXXX";
-    const int fd = ::mkstemp(temp.data());
-    if (fd < 0) return false;
+SafeFile::SafeFile(const std::string& path) : target_(write_target(path)) {
+    // The temporary name is the file's own, cut so that the suffix still fits the longest name the
+    // disk takes: a file of the longest name is saved too.
+    constexpr std::size_t kSuffix = 10;  // ".tmpXXXXXX"
+    temp_ = directory_part(target_) + name_part(target_).substr(0, NAME_MAX - kSuffix) + ".tmpXXXXXX";
+    fd_ = ::mkstemp(temp_.data());
+    if (fd_ < 0) return;
     struct stat old {};
-    const mode_t mode = ::stat(target.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
-    bool ok = ::fchmod(fd, mode) == 0 && write_all(fd, bytes) && ::fsync(fd) == 0;
-    ok = (::close(fd) == 0) && ok;
-    if (ok) ok = ::rename(temp.c_str(), target.c_str()) == 0;
+    const mode_t mode = ::stat(target_.c_str(), &old) == 0 ? (old.st_mode & 07777) : 0644;
+    ok_ = ::fchmod(fd_, mode) == 0;
+}
+
+SafeFile::~SafeFile() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    ::unlink(temp_.c_str());
+}
+
+bool SafeFile::write(std::string_view bytes) {
+    ok_ = ok_ && fd_ >= 0 && write_all(fd_, bytes);
+    return ok_;
+}
+
+bool SafeFile::commit() {
+    if (fd_ < 0) return false;
+    bool ok = ok_ && ::fsync(fd_) == 0;
+    ok = (::close(fd_) == 0) && ok;
+    fd_ = -1;
+    if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
-        ::unlink(temp.c_str());
+        ::unlink(temp_.c_str());
         return false;
     }
-    sync_directory(directory_part(target));
+    sync_directory(directory_part(target_));
     return true;
+}
+
+bool write_file_safely(const std::string& path, std::string_view bytes) {
+    SafeFile file(path);
+    return file.write(bytes) && file.commit();
 }
 
 bool append_file(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    const bool ok = write_all(fd, bytes);
+    // A write cut short (a full disk) is taken back, so the file never ends in half a line.
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    bool ok = write_all(fd, bytes);
+    if (!ok && before >= 0) (void)::ftruncate(fd, before);
     return (::close(fd) == 0) && ok;
 }
 

@@ -23,12 +23,35 @@ struct DirEntry {
 /// regard to case ("English.hlp" finds english.hlp), else the path unchanged.
 std::string resolve_name(const std::string& path);
 
-/// The whole file as bytes (names resolved as above); nothing when it cannot be read.
+/// The whole file as bytes (names resolved as above); nothing when it cannot be read or is no file
+/// (a folder, a pipe, a device).
 [[nodiscard]] std::optional<std::string> read_file(const std::string& path);
 
 /// Writes a whole file so that a failure or a kill leaves the old file or the new one: a temporary file
 /// beside it, sync, rename. Permissions are kept, and a symbolic link keeps pointing at the file written.
 [[nodiscard]] bool write_file_safely(const std::string& path, std::string_view bytes);
+
+/// A file written in pieces as write_file_safely writes it whole: the pieces go to a temporary file
+/// beside it, and only commit puts that in the file's place. Until then, and after any failure, the
+/// old file stays; a SafeFile that is not committed leaves nothing behind.
+class SafeFile {
+  public:
+    explicit SafeFile(const std::string& path);
+    ~SafeFile();
+    SafeFile(const SafeFile&) = delete;
+    SafeFile& operator=(const SafeFile&) = delete;
+
+    /// Adds bytes; false from the first failure on.
+    [[nodiscard]] bool write(std::string_view bytes);
+    /// Syncs the new file and puts it in the old one's place; false when anything failed.
+    [[nodiscard]] bool commit();
+
+  private:
+    std::string target_;  // the file replaced (a symbolic link is followed)
+    std::string temp_;    // the temporary file beside it
+    int fd_ = -1;
+    bool ok_ = false;
+};
 
 /// Appends bytes to a file, creating it when missing.
 [[nodiscard]] bool append_file(const std::string& path, std::string_view bytes);

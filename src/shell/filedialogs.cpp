@@ -1,6 +1,7 @@
 #include "shell/filedialogs.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "base/text.h"
@@ -55,6 +56,17 @@ constexpr std::array<ExportFormat, 11> kRowFormat{
     ExportFormat::Dxf,        ExportFormat::Dxf,  ExportFormat::WinPetri, ExportFormat::Ina,
     ExportFormat::Dxf,        ExportFormat::Hpgl, ExportFormat::Hpgl2,    ExportFormat::Pcl5,
     ExportFormat::PostScript, ExportFormat::Eps,  ExportFormat::Latex};
+
+/// Export bytes written into a file that takes the old one's place only when the export is whole.
+class SafeFileSink final : public ExportSink {
+  public:
+    explicit SafeFileSink(const std::string& path) : file_(path) {}
+    [[nodiscard]] bool write(std::string_view bytes) override { return file_.write(bytes); }
+    [[nodiscard]] bool commit() { return file_.commit(); }
+
+  private:
+    SafeFile file_;
+};
 
 /// One opening of either dialog.
 class FileDialog {
@@ -279,15 +291,20 @@ bool save_in_format(App& app, int row, const std::string& dir, const std::string
     }
     if (row >= 11) return printnet(app, dir + name, row - 11);
     const ExportFormat format = kRowFormat[static_cast<std::size_t>(row)];
-    ExportedFiles out;
+    // Straight into the files: the export of a large net (the matrix file above all) is not held in
+    // memory, and the old files stay until the new ones are whole.
+    SafeFileSink out(dir + name);
+    std::optional<SafeFileSink> times;
+    if (format == ExportFormat::Ina) times.emplace(dir + ina_time_file_name(name));
+    ExportStatus status = ExportStatus::Ok;
     {
         ProgressStrip strip(app.tk, "Exporting Model ...");
         const ExportSettings es{app.filename, app.settings.framec, app.editor_settings.arcwc};
-        out = export_to_memory(app.net, format, es, [&](double f) { strip.show(f); });
+        status =
+            exportnet(app.net, format, es, out, times ? &*times : nullptr, [&](double f) { strip.show(f); });
     }
-    bool written = write_file_safely(dir + name, out.output);
-    if (written && format == ExportFormat::Ina)
-        written = write_file_safely(dir + ina_time_file_name(name), out.times);
+    bool written = status == ExportStatus::Ok && out.commit();
+    if (written && times) written = times->commit();
     if (!written) ok(app.tk, 215, 205, "Can`t create file");
     return written;
 }

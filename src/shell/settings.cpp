@@ -12,6 +12,10 @@ namespace {
 
 const char* tf(bool b) { return b ? "TRUE" : "FALSE"; }
 
+/// A name for a line of its own: one with a line end in it cannot be remembered, and stays out so
+/// that every later line keeps its place.
+std::string one_line(const std::string& s) { return s.find_first_of("\r\n") == std::string::npos ? s : ""; }
+
 /// The first blank-separated word of a line: the number, with the rest of the line ignored.
 std::string first_word(const std::string& line) {
     const std::string t = trimmed(line);
@@ -72,9 +76,9 @@ std::string settings_text(const SettingsRefs& s, const std::string& filename, co
                                             std::to_string(tk.printer.printerport),
                                             tk.helpfile,
                                             tf(sh.oldfilec),
-                                            filename,
+                                            one_line(filename),
                                             tf(sh.oldpathc),
-                                            path,
+                                            one_line(path),
                                             tf(sh.faststartc),
                                             tf(sh.saveinic),
                                             tf(e.markc),
