@@ -1,4 +1,5 @@
 // The status line along the bottom and the tool bar at the left edge.
+#include <algorithm>
 #include <string>
 
 #include "base/numtext.h"
@@ -135,7 +136,8 @@ void showstep(EditorContext& c) {
 void showstep2(EditorContext& c) {
     std::string name = c.doc.filename + "       ";
     value_at(c, 8, name.substr(0, 12), c.tk.colours.cscomand);
-    const double free_clusters = 1000.0 - double(c.engine.nclu());
+    // The working clusters grow as a run needs; the free count of the start table stops at 0.
+    const double free_clusters = std::max(0.0, 1000.0 - double(c.engine.nclu()));
     value_at(c, 144, fitted(free_clusters, 4), c.settings.colours.csdata);
     value_at(c, 216, fitted(double(c.engine.nkal()), 2), c.settings.colours.csdata);
 }

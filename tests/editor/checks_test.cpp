@@ -10,6 +10,7 @@
 #include "editor/properties.h"
 #include "net/edits.h"
 #include "net/modelreader.h"
+#include "toolkit/textout.h"
 
 namespace quorla {
 namespace {
@@ -91,6 +92,22 @@ TEST_F(EditorTest, CountsTooLongForTheirBoxesStayInside) {
                 EXPECT_EQ(at(x, y), before[std::size_t(y) * Screen::width + std::size_t(x)]) << x << "," << y;
             }
         }
+}
+
+TEST_F(EditorTest, TheFreeClusterCountStopsAtZero) {
+    // Two sources put red and blue tokens by turns into one queue: a cluster for every token.
+    ASSERT_FALSE(read_model("p q 65535 f\nt a k(1)\nz q k(1) red\nt b k(1)\nz q k(1) blue\n", net, nullptr));
+    engine.initsim(false);
+    while (engine.nclu() <= 1100 && engine.eos == RunEnd::Running) engine.timestep(false);
+    ASSERT_GT(engine.nclu(), 1100u);
+    showstep2(c);
+    const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
+    std::vector<std::uint8_t> shown;
+    for (int y = y1; y <= y2; ++y)
+        for (int x = 141; x < 141 + 35; ++x) shown.push_back(at(x, y));
+    outstr(tk, 144, Screen::max_y - 13, "   0", settings.colours.csdata, tk.colours.cwindow);
+    for (int y = y1, i = 0; y <= y2; ++y)
+        for (int x = 141; x < 141 + 35; ++x, ++i) EXPECT_EQ(at(x, y), shown[std::size_t(i)]) << x << "," << y;
 }
 
 TEST_F(EditorTest, PlacingFromTheDialogPlacesEveryElementAndMarksThePositionsChanged) {
