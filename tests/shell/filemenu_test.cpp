@@ -5,6 +5,7 @@
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
 #include "shell/modelio.h"
+#include "toolkit/windows.h"
 
 namespace quorla::testing {
 namespace {
@@ -55,6 +56,28 @@ TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
     host.key('S').key(27);
     filemenu(app);
     EXPECT_EQ(file_text(dir + "broken.pel"), "this is not a model\r\n");
+}
+
+TEST_F(FileMenu, TheSyntaxErrorWindowStandsBeforeTheEmptyNet) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    redraw_model(app);
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    // The net area above the error window, as the screen shows it.
+    const auto band = [&] {
+        activewindow(tk, 0);
+        std::vector<std::uint8_t> b;
+        for (int y = app.view.ypix1; y < 200; ++y)
+            for (int x = app.view.xpix1; x <= app.view.xpix2; ++x) b.push_back(tk.screen.get_pixel(x, y));
+        return b;
+    };
+    const auto loaded = band();
+    std::vector<std::uint8_t> during;
+    host.then([&] { during = band(); }).key(13);
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    redraw_model(app);
+    EXPECT_TRUE(during == band()) << "the old net is still shown behind the error";
+    EXPECT_FALSE(loaded == band());  // the band did show the old net
 }
 
 TEST_F(FileMenu, SaveOfAModelOpenedFromItsBackupNamesTheFileWritten) {
