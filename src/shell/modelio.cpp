@@ -67,6 +67,7 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     app.shellstate.load_failed = !r.loaded();
     if (!r.opened) clearmodel(app.net);
     if (r.loaded()) start_loaded_model(app);
+    if (!r.loaded()) app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);
     if (!r.opened) ok(app.tk, 215, 205, "Can`t open file");
     if (r.error) {

@@ -41,11 +41,16 @@ TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
     EXPECT_NE(file_text(dir + "noname.peb").find("p"), std::string::npos);
 }
 
-TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
+TEST_F(FileMenu, NewOfABlankModelMakesNoBackupAndEndsTheOldRun) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    ASSERT_GT(app.engine.nclu(), 0u);
     put_file(dir + "noname.pel", " \r\n");
     host.key('N').key(27);
     filemenu(app);
     EXPECT_FALSE(file_exists(dir + "noname.peb"));
+    EXPECT_EQ(app.engine.nclu(), 0u);  // the status line counts no tokens of the old run
+    EXPECT_EQ(app.engine.nkal(), 0u);
 }
 
 TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
@@ -75,6 +80,8 @@ TEST_F(FileMenu, TheSyntaxErrorWindowStandsBeforeTheEmptyNet) {
     std::vector<std::uint8_t> during;
     host.then([&] { during = band(); }).key(13);
     EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    EXPECT_EQ(app.engine.nkal(), 0u);  // nor does the status line count the old run's calendar
+    EXPECT_EQ(app.engine.nclu(), 0u);
     redraw_model(app);
     EXPECT_TRUE(during == band()) << "the old net is still shown behind the error";
     EXPECT_FALSE(loaded == band());  // the band did show the old net
