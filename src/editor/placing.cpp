@@ -1,6 +1,7 @@
 #include "editor/placing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -39,23 +40,24 @@ struct Search {
     Occupation& occupation;
     int s;  // side of the start pattern
 
-    double placecost(int x, int y, Index p) const {
+    /// The summed length of the arcs in the two lists from (x, y) to their other ends, counting
+    /// only the ends that have a position. Two arcs between one pair count twice.
+    double arc_length(int x, int y, std::array<Index, 2> heads, Index kan::*next, bool to_transitions) const {
         double c = 0;
-        for (Index head : {net.pla[p].ausgkante, net.pla[p].eingkante})
-            for (Index a = head; a != 0; a = net.kan[a].pnextkante) {
-                const tra& t = net.tra[net.kan[a].transzeiger];
-                if (t.x > 0) c += distance(x, y, t.x, t.y);
+        for (Index head : heads)
+            for (Index a = head; a != 0; a = net.kan[a].*next) {
+                const kan& k = net.kan[a];
+                const int ex = to_transitions ? net.tra[k.transzeiger].x : net.pla[k.platzzeiger].x;
+                const int ey = to_transitions ? net.tra[k.transzeiger].y : net.pla[k.platzzeiger].y;
+                if (ex > 0) c += distance(x, y, ex, ey);
             }
         return c;
     }
+    double placecost(int x, int y, Index p) const {
+        return arc_length(x, y, {net.pla[p].ausgkante, net.pla[p].eingkante}, &kan::pnextkante, true);
+    }
     double transcost(int x, int y, Index t) const {
-        double c = 0;
-        for (Index head : {net.tra[t].ausgkante, net.tra[t].eingkante})
-            for (Index a = head; a != 0; a = net.kan[a].tnextkante) {
-                const pla& p = net.pla[net.kan[a].platzzeiger];
-                if (p.x > 0) c += distance(x, y, p.x, p.y);
-            }
-        return c;
+        return arc_length(x, y, {net.tra[t].ausgkante, net.tra[t].eingkante}, &kan::tnextkante, false);
     }
 
     /// One element's walk; moves it to the best free cell and returns that cell's cost (0 when

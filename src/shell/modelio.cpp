@@ -9,6 +9,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
+#include "toolkit/progress.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
@@ -80,7 +81,14 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
 }
 
 bool save_model_as(App& app, const std::string& dir, const std::string& name) {
-    if (!savemodel(dir, name, app.net, app.shellstate.files)) {
+    bool saved = false;
+    {
+        // The text is made in memory at once: the strip shows the save begun, and done.
+        ProgressStrip strip(app.tk, "Saving Model ...");
+        saved = savemodel(dir, name, app.net, app.shellstate.files);
+        if (saved) strip.show(1.0);
+    }
+    if (!saved) {
         ok(app.tk, 215, 205, "Can`t create file");
         return false;
     }
@@ -142,6 +150,14 @@ void rebuild_main_screen(App& app) {
     showstatus(c);
     xscroll(c);
     draw_scroll_bars(app);
+    // The zoom buttons in the corner between the scroll bars: the full-screen pictures cover them.
+    const View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the buttons only draw themselves
+    int unused = 0;
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 1, 22, 10, "+", unused);
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 11, 22, 10, "-", unused);
+    tk.dialog.first = first;
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }

@@ -33,11 +33,12 @@ void draw_rows(Toolkit& tk, const ListView& v, const ListState& l, int x, int y)
 }
 
 /// A press, held button or release at the height of a row: scrolls at the ends, moves the highlight.
+/// The division truncates toward zero, so the list's top pixels and a few above it count as row 1.
 void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
     const Window& w = current_window(tk);
     const int r = (tk.input.mouse_clicked_y - (w.y + v.y) - 5) / v.rowh + 1;
     const int vis = visible_rows(v, l);
-    if (tk.input.mouse_clicked_y - (w.y + v.y) - 5 < 0 || r <= 0) {
+    if (r <= 0) {
         if (l.top > 0) --l.top;
     } else if (r > vis) {
         if (l.top + vis < l.n()) ++l.top;

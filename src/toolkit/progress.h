@@ -22,17 +22,23 @@ void takeprogress(Toolkit& tk);
 /// Opens the strip and closes it when it leaves its scope.
 class ProgressStrip {
   public:
-    ProgressStrip(Toolkit& tk, std::string_view title) : tk_(tk) {
+    ProgressStrip(Toolkit& tk, std::string_view title) : tk_(tk), outer_(tk.progwin) {
         saveprogress(tk, title);
         setprogress(tk);
     }
-    ~ProgressStrip() { takeprogress(tk_); }
+    /// Closes this strip; a strip it covered (printing from a report an analysis shows) is the
+    /// strip again, so that its own end closes it.
+    ~ProgressStrip() {
+        takeprogress(tk_);
+        tk_.progwin = outer_;
+    }
     ProgressStrip(const ProgressStrip&) = delete;
     ProgressStrip& operator=(const ProgressStrip&) = delete;
     void show(double f) { showprogress(tk_, f); }
 
   private:
     Toolkit& tk_;
+    int outer_;  // the strip open before this one, or 0
 };
 
 }  // namespace quorla

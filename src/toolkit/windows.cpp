@@ -182,6 +182,12 @@ void activewindow(Toolkit& tk, int n) {
     set_window_viewport(tk, ws.win[static_cast<std::size_t>(n)], false);
 }
 
+void return_to(Toolkit& tk, int n) {
+    const WindowStack& ws = tk.windows;
+    if (n >= 0 && n < static_cast<int>(ws.win.size()) && ws.win[static_cast<std::size_t>(n)].dx != 0)
+        activewindow(tk, n);
+}
+
 void restorewindow(Toolkit& tk) {
     WindowStack& ws = tk.windows;
     const int n = ws.pwin;

@@ -2,6 +2,7 @@
 // screenshots of the bars, curves, surface and histogram.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         start_clock(tk);
         dir = std::filesystem::temp_directory_path() /
-              ("quorla_dialogs_" +
+              ("quorla_dialogs_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -112,6 +113,47 @@ TEST_F(DialogTest, DistributionSolvesSavesClearsAndReplacesNothingOnABreak) {
     const std::string table = file("results.dis");
     EXPECT_EQ(table.substr(0, 9), "10       ");
     EXPECT_NE(table.find("\r\n30       0\r\n"), std::string::npos);
+}
+
+// A uniform service time (a fit of two parameters) and an exponential one (a fit of one).
+const char* const kTwoServices =
+    "p a 2 r\nm 1 1\nt serve g(10,29)\nv a k(1) 1\nz a k(1) 1\n"
+    "p b 2 r\nm 1 1\nt wait e(20)\nv b k(1) 1\nz b k(1) 1\n";
+
+TEST_F(DialogTest, ANewFitLeavesNothingOfTheOldOneAndKeepsTheBoxAndLabel) {
+    use(kTwoServices);
+    st.dist.measure = {2, 0};  // ServiceTime
+    const int y = 240;
+    // Screen rectangles of the fit box: the second parameter's name and value, the label
+    // "chi²fit" and the bottom edge of the box above.
+    const int px1 = kDist.x + 356, px2 = kDist.x + 395, py1 = kDist.y + 137, py2 = kDist.y + 155;
+    const int lx1 = kDist.x + 258, lx2 = kDist.x + 304, ly1 = kDist.y + 135, ly2 = kDist.y + 145;
+    int label_pixels = 0, edge_pixels = 0;
+    host.after(10).then([&] {
+        label_pixels = count(lx1, ly1, lx2, ly2, tk.colours.cframe);
+        edge_pixels = count(kDist.x + 258, kDist.y + 134, kDist.x + 396, kDist.y + 134, 15);
+    });
+    button(kDist, kSolveX, y);
+    host.after(100).then([&] {
+        ASSERT_EQ(st.fit.cs0, "uniform1");
+        EXPECT_GT(count(px1, py1, px2, py2, tk.colours.cwindow), 0);
+        EXPECT_LT(count(px1, py1, px2, py2, tk.colours.cwindow), (px2 - px1 + 1) * (py2 - py1 + 1));
+    });
+    host.click(kDist.x + 260 + 125, kDist.y + 60);      // the arrow opens the element list
+    host.click(kDist.x + 260 + 20, kDist.y + 60 + 30);  // its second row: wait
+    button(kDist, kSolveX, y);
+    host.after(100).then([&] {
+        ASSERT_TRUE(st.fit.cs2.empty()) << st.fit.cs0;
+        screenshot("distribution_refit");
+        const int area = (px2 - px1 + 1) * (py2 - py1 + 1);
+        EXPECT_EQ(count(px1, py1, px2, py2, tk.colours.cwindow), area);
+        EXPECT_GT(label_pixels, 0);
+        EXPECT_EQ(count(lx1, ly1, lx2, ly2, tk.colours.cframe), label_pixels);
+        EXPECT_EQ(count(kDist.x + 258, kDist.y + 134, kDist.x + 396, kDist.y + 134, 15), edge_pixels);
+    });
+    button(kDist, kExitX, y);
+    solvedist(ctx());
+    EXPECT_EQ(engine.watch.messnr, 2);
 }
 
 // An M/M/1 queue: long runs for the mean-value dialog.

@@ -38,6 +38,10 @@ struct ShellApp : ::testing::Test {
     void TearDown() override {
         app.display.attach(nullptr);
         EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left";
+        // Each process has its own folder (checkouts may test side by side); it goes with the test.
+        EXPECT_TRUE(change_directory(std::filesystem::temp_directory_path().string()));
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 
     /// Runs the loaded net step by step to its end (or its break point), each event shown as the

@@ -28,6 +28,21 @@ struct Screens : ShellApp {
     std::vector<std::uint8_t> before;
 };
 
+TEST_F(Screens, TheMainScreenComesBackWholeAfterAFullScreenPicture) {
+    tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cwindow);
+    tk.screen.bar(0, 0, Screen::max_x, Screen::max_y);  // as pHoto and Print of the analyses leave it
+    rebuild_main_screen(app);
+    // Everything comes back, the zoom buttons between the scroll bars too; only the screen's
+    // leftmost column, which no part of the main screen draws, keeps the picture's background.
+    int changed = 0;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 1; x < Screen::width; ++x) {
+            const std::size_t i = std::size_t(y) * Screen::width + std::size_t(x);
+            changed += tk.screen.pixels()[i] != before[i];
+        }
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(Screens, Logo) {
     host.wait(300).then(shot("logo")).key(' ');
     logo(tk, true);

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <sstream>
 #include <string>
 
@@ -26,14 +26,12 @@ inline std::string shell_data(const std::string& name) {
     return text.str();
 }
 
-/// A fresh empty directory for one test, its name ending in "/". The name holds a mark of the source
-/// tree, so that the same test run from two checkouts at once keeps to folders of its own.
+/// A fresh empty directory for one test, its name ending in "/".
 inline std::string scratch_dir(std::string name) {
     for (char& c : name)
         if (c == '/') c = '_';
-    const char* data = std::getenv("QUORLA_TEST_DATA");
-    const std::string tree = std::to_string(std::hash<std::string>{}(data ? data : "") % 100000);
-    const auto dir = std::filesystem::temp_directory_path() / ("quorla_shell_" + tree + "_" + name);
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("quorla_shell_" + name + "_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string() + "/";

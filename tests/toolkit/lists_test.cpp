@@ -97,6 +97,24 @@ TEST_F(ListsTest, ComboBoxTakesClicksAndLeavesLettersToTheDialog) {
     EXPECT_EQ(files.top, 292);
 }
 
+TEST_F(ListsTest, AClickOnTheTopEdgeOfTheFirstRowTakesThatRow) {
+    open();
+    ListState files;
+    for (int i = 0; i < 30; ++i) files.entries.push_back("file" + std::to_string(i));
+    files.top = 5;
+    std::string s;
+    tk.dialog.first = true;
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    // The list's first row begins one pixel below its top at 61; its top pixels belong to it too, so a
+    // click there takes the row rather than scrolling the list.
+    host.click(wx + 60, wy + 61 + 2);
+    tk.dialog.first = false;
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(files.top, 5);
+    EXPECT_EQ(s, "file5");
+}
+
 struct DirectoryTest : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / unique_name("quorla_readdir_test");
     void SetUp() override {

@@ -34,5 +34,19 @@ TEST_F(ProgressTest, StripFillsByCellsAndLeavesTheDialogCurrent) {
     EXPECT_EQ(pixels(), before);
 }
 
+TEST_F(ProgressTest, AStripOpenedOverAnotherLeavesTheOuterOneToCloseItself) {
+    pattern();
+    const auto before = pixels();
+    {
+        ProgressStrip analysis(tk, "Solving Analysis ...");
+        savewindow(tk, 65, 125, 520, 230, true);  // the report's window
+        { ProgressStrip printing(tk, "Printing Text ..."); }
+        restorewindow(tk);
+    }
+    EXPECT_EQ(tk.windows.order, std::vector<int>{0});
+    EXPECT_EQ(tk.progwin, 0);
+    EXPECT_EQ(pixels(), before);
+}
+
 }  // namespace
 }  // namespace quorla

@@ -30,12 +30,6 @@ constexpr int kSeedY = 185, kSettleY = 217, kProbeY = 248, kButtonY = 269;
 constexpr int kPlotX = 25, kPlotY = 31, kPlotW = 225, kPlotH = 182;
 constexpr double kBoundLimit = 1e30;
 
-std::vector<std::string> measures() {
-    std::vector<std::string> v;
-    for (int i = 1; i <= 21; ++i) v.emplace_back(kMessname[i]);
-    return v;
-}
-
 /// The place whose start marking holds cluster c.
 std::string cluster_place(const Net& net, Index c) {
     for (Index p = 1; p <= net.npla(); ++p)
@@ -65,7 +59,7 @@ class TrialDialog {
           st_(ctx.state),
           tk_(ctx.tk),
           net_(ctx.net),
-          selector_(measures(), 7, st_.trial),
+          selector_(measure_names(), 7, st_.trial),
           exactness_(exactness_rows(st_.trial.exactness)) {
         choice_.entries = {"X", "Y"};
         choice_.sel = st_.trial.variable.sel;
@@ -187,16 +181,11 @@ bool TrialDialog::pass() {
     seed_field(tk_, kListX, kSeedY, ctx_.engine.rng);
     settle_field(tk_, kListX, kSettleY, net_.settle);
     probe_field(tk_, kListX, kProbeY, st_.estimation.stepevents);
-    const FrameAct act = button_row(tk_, kButtonY);
-    if (act == FrameAct::Solve) solve();
-    if (act == FrameAct::Clear) clear();
-    if (act == FrameAct::Save && (st_.curves.curvenr > 0 || both()))
-        save_results(ctx_, "noname.tri", "tri", [&] { return tri_table(st_, both()); });
-    if (act == FrameAct::Photo || act == FrameAct::Print || act == FrameAct::Exit) {
-        ending_ = act;
-        return true;
-    }
-    return false;
+    const auto save = [&] {
+        if (st_.curves.curvenr > 0 || both())
+            save_results(ctx_, "noname.tri", "tri", [&] { return tri_table(st_, both()); });
+    };
+    return frame_buttons(tk_, kButtonY, {[&] { solve(); }, [&] { clear(); }, save}, ending_);
 }
 
 void TrialDialog::solve() {

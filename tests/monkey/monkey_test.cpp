@@ -1,0 +1,140 @@
+// The monkey on every example and on an empty model. A short run with fixed seeds is part of the
+// tests; QUORLA_MONKEY_EVENTS and QUORLA_MONKEY_SEED make the long run of one shard.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "monkey/confine.h"
+#include "monkey/monkey.h"
+#include "monkey/watchdog.h"
+#include "platform/files.h"
+#include "platform/process.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace quorla::monkey {
+namespace {
+
+/// Whether the kernel keeps this process to its scratch folder.
+bool confined = false;
+
+/// The one scratch folder of this test process; the process is confined to it when first asked.
+const std::string& run_root() {
+    static const std::string root = [] {
+        const fs::path dir = fs::temp_directory_path() / ("quorla_monkey_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string path = dir.string() + "/";
+        fence_devices(path);
+        confined = confine_writes(path);
+        if (!confined) std::cerr << "monkey: writes outside " << path << " are only watched\n";
+        return path;
+    }();
+    return root;
+}
+
+std::int64_t env_number(const char* name, std::int64_t otherwise) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::strtoll(text, nullptr, 10) : otherwise;
+}
+
+std::string current_dir_name() { return fs::current_path().string(); }
+
+/// What a crash report adds: the journal of the run that crashed.
+const Journal* crashing_journal = nullptr;
+
+void report_crash() {
+    if (crashing_journal) std::fputs(crashing_journal->report().c_str(), stderr);
+}
+
+Journal run(RunConfig config) {
+    const std::string before = current_dir_name();
+    config.scratch = run_root() + "seed" + std::to_string(config.seed) + "/";
+    config.examples = QUORLA_EXAMPLES_DIR;
+    config.help = QUORLA_HELP_FILE;
+    const Listing outside({before, QUORLA_EXAMPLES_DIR, fs::path(QUORLA_HELP_FILE).parent_path().string()});
+    Journal journal;
+    journal.seed = config.seed;
+    crashing_journal = &journal;
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(report_crash);
+#endif
+    Watchdog watchdog(std::chrono::seconds(env_number("QUORLA_MONKEY_WATCHDOG_S", 120)), report_crash);
+    try {
+        run_monkey(config, watchdog, journal);
+    } catch (const Fault& fault) {
+        ADD_FAILURE() << fault.what();
+    }
+    fs::current_path(before);
+    crashing_journal = nullptr;
+    EXPECT_EQ(outside.changes(run_root()), std::vector<std::string>{})
+        << "written outside the scratch folder";
+    if (!::testing::Test::HasFailure()) fs::remove_all(config.scratch);  // kept as evidence otherwise
+    return journal;
+}
+
+struct Case {
+    const char* name;
+    const char* model;  // "" for the empty model
+    std::uint64_t seed;
+};
+
+class Monkey : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Monkey, RunsWithoutFault) {
+    RunConfig config;
+    config.seed = GetParam().seed;
+    config.events = env_number("QUORLA_MONKEY_SHORT_EVENTS", 4000);
+    config.models = {GetParam().model};
+    const Journal j = run(config);
+    EXPECT_GT(j.escapes, 0) << "the monkey never went back to the editor";
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, Monkey,
+                         ::testing::Values(Case{"empty", "", 11}, Case{"queue", "queue.pel", 12},
+                                           Case{"jobshop", "jobshop.pel", 13},
+                                           Case{"philosophers", "philosophers.pel", 14},
+                                           Case{"service", "service.pel", 15}),
+                         [](const auto& c) { return std::string(c.param.name); });
+
+TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused) {
+    const std::string root = run_root();
+    if (!confined) GTEST_SKIP() << "the kernel cannot confine this process";
+    const std::string outside =
+        fs::temp_directory_path().string() + "/quorla_monkey_probe_" + std::to_string(::getpid());
+    EXPECT_FALSE(write_file_safely(outside, "x"));
+    EXPECT_FALSE(fs::exists(outside));
+    EXPECT_TRUE(write_file_safely(root + "probe", "x"));
+    fs::copy_file("/bin/true", root + "nobin/true.exe");
+    fs::permissions(root + "nobin/true.exe", fs::perms::owner_all);
+    EXPECT_FALSE(run_program("true"));
+}
+
+TEST(MonkeyLong, Shard) {
+    const std::int64_t events = env_number("QUORLA_MONKEY_EVENTS", 0);
+    if (events <= 0) GTEST_SKIP() << "set QUORLA_MONKEY_EVENTS (and QUORLA_MONKEY_SEED) for the long run";
+    RunConfig config;
+    config.seed = std::uint64_t(env_number("QUORLA_MONKEY_SEED", 1));
+    config.events = events;
+    config.models = {"", "queue.pel", "jobshop.pel", "philosophers.pel", "service.pel"};
+    const auto start = std::chrono::steady_clock::now();
+    const Journal j = run(config);
+    const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "monkey seed " << j.seed << ": " << events << " events, " << j.actions << " actions, "
+              << j.sessions << " sessions (" << j.quits << " quit), " << j.escapes
+              << " returns to the editor, " << j.round_trips << " round trips, " << j.windows.size()
+              << " window shapes, longest work " << j.longest_work_ms / 1000 << " s virtual; " << seconds
+              << " s\n";
+}
+
+}  // namespace
+}  // namespace quorla::monkey
