@@ -138,6 +138,7 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
     std::unique_ptr<Host> host;
     std::unique_ptr<Toolkit> tk;
     std::unique_ptr<App> app;
+    bool started = false;  // the start-up stages are over
     try {
         tk = initwin(config, open_host, host);
         tk->exit_options.skip_animation = argc > 1;
@@ -148,10 +149,13 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
         EditorContext context = app->editor_context();
         app->display.attach(&context);
         start_application(*app, std::vector<std::string>(argv + 1, argv + argc), config);
+        started = true;
         mouse_cursor(*tk, true);
         show_frame(*tk, true);
         main_loop(*app);
     } catch (const ProgramExit& exit) {
+        // Ctrl-Q during the start is an orderly end: the stage file names failed stages only.
+        if (exit.code == 0 && !started) finish_stages();
         return finish_exit(tk.get(), exit.code);
     }
 }
