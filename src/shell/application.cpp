@@ -141,7 +141,6 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
     bool started = false;  // the start-up stages are over
     try {
         tk = initwin(config, open_host, host);
-        tk->exit_options.skip_animation = argc > 1;
         app = std::make_unique<App>(*tk);
         app->basedir = tk->basedir = executable_directory();
         ShellParts parts(*app);
