@@ -117,7 +117,6 @@ Screen::Screen() : pixels_(static_cast<std::size_t>(width) * height, 0) {
 void Screen::set_viewport(int x1, int y1, int x2, int y2, bool clip) {
     viewport_ = {std::clamp(x1, 0, max_x), std::clamp(y1, 0, max_y), std::clamp(x2, 0, max_x),
                  std::clamp(y2, 0, max_y), clip};
-    cur_ = {0, 0};
 }
 
 void Screen::set_line_style(LineStyle style, std::uint16_t pattern, int thickness) {
@@ -128,12 +127,6 @@ void Screen::set_line_style(LineStyle style, std::uint16_t pattern, int thicknes
 
 void Screen::set_fill_style(FillPattern pattern, std::uint8_t color) {
     fill_pattern_ = pattern;
-    fill_color_ = color & 15;
-}
-
-void Screen::set_fill_pattern(const std::array<std::uint8_t, 8>& rows, std::uint8_t color) {
-    user_fill_ = rows;
-    fill_pattern_ = FillPattern::User;
     fill_color_ = color & 15;
 }
 
@@ -233,11 +226,6 @@ void Screen::line(int x1, int y1, int x2, int y2) {
     }
 }
 
-void Screen::line_to(int x, int y) {
-    line(cur_.x, cur_.y, x, y);
-    cur_ = {x, y};
-}
-
 void Screen::rectangle(int x1, int y1, int x2, int y2) {
     line(x1, y1, x2, y1);
     line(x2, y1, x2, y2);
@@ -246,12 +234,6 @@ void Screen::rectangle(int x1, int y1, int x2, int y2) {
 }
 
 // ---------------------------------------------------------------- fills
-
-bool Screen::fill_bit(int ax, int ay) const {
-    if (fill_pattern_ == FillPattern::Solid) return true;
-    if (fill_pattern_ == FillPattern::Empty) return false;
-    return (user_fill_[ay & 7] & (0x80 >> (ax & 7))) != 0;
-}
 
 void Screen::hspan(int y, int x1, int x2, bool use_fill) {
     const int ay = viewport_.y1 + y;
@@ -262,7 +244,7 @@ void Screen::hspan(int y, int x1, int x2, bool use_fill) {
     b = std::min<long long>(b, width - 1);
     for (long long ax = a; ax <= b; ++ax) {
         const int x = static_cast<int>(ax);
-        const std::uint8_t c = !use_fill ? color_ : (fill_bit(x, ay) ? fill_color_ : bk_color_);
+        const std::uint8_t c = !use_fill ? color_ : fill_paint();
         plot_abs(x, ay, c, WriteMode::Copy);
     }
 }
@@ -330,7 +312,7 @@ void Screen::flood_fill(int x, int y, std::uint8_t border) {
         while (open(r + 1, p.y)) ++r;
         for (int ax = l; ax <= r; ++ax) {
             seen[static_cast<std::size_t>(p.y) * width + ax] = 1;
-            plot_abs(ax, p.y, fill_bit(ax, p.y) ? fill_color_ : bk_color_, WriteMode::Copy);
+            plot_abs(ax, p.y, fill_paint(), WriteMode::Copy);
             for (int ny : {p.y - 1, p.y + 1})
                 if (open(ax, ny)) stack.push_back({ax, ny});
         }
@@ -368,7 +350,7 @@ void Screen::pie_slice(int x, int y, int start_angle, int end_angle, int radius)
             if (dx * dx + dy * dy > r2) continue;
             if ((dx != 0 || dy != 0) && !angle_in(screen_angle(dx, dy), start_angle, end_angle)) continue;
             const int ax = viewport_.x1 + px, ay = viewport_.y1 + py;
-            plot_abs(ax, ay, fill_bit(ax, ay) ? fill_color_ : bk_color_, WriteMode::Copy);
+            plot_abs(ax, ay, fill_paint(), WriteMode::Copy);
         }
     arc(x, y, start_angle, end_angle, radius);
     if (end_angle - start_angle >= 360) return;
@@ -469,13 +451,6 @@ int Screen::text_width(std::string_view text) const {
     const auto [mult, div] =
         text_.size == 0 ? std::pair{text_.mult_x, text_.div_x} : std::pair{text_.size, 4};
     return static_cast<int>(units * mult / (div * stroke_units_per_pixel));
-}
-
-int Screen::text_height() const {
-    if (text_.font == Font::Default) return 8 * std::max(text_.size, 1);
-    const auto [mult, div] =
-        text_.size == 0 ? std::pair{text_.mult_y, text_.div_y} : std::pair{text_.size, 4};
-    return stroke_cell_height * mult / (div * stroke_units_per_pixel);
 }
 
 void Screen::out_text_xy(int x, int y, std::string_view text) {

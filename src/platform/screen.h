@@ -27,7 +27,7 @@ enum class WriteMode : std::uint8_t { Copy = 0, Xor = 1 };
 enum class LineStyle : std::uint8_t { Solid = 0, Dotted = 1, Center = 2, Dashed = 3, User = 4 };
 
 /// Fill patterns: 0 fills with the background colour, 1 solid; 12 is the user's 8 x 8 pattern.
-enum class FillPattern : std::uint8_t { Empty = 0, Solid = 1, User = 12 };
+enum class FillPattern : std::uint8_t { Empty = 0, Solid = 1 };
 
 /// Fonts: 0 the 8 x 8 bitmap font, 2 the small stroked font.
 enum class Font : std::uint8_t { Default = 0, Small = 2 };
@@ -80,7 +80,6 @@ class Screen {
     /// Style, the 16-bit pattern used with LineStyle::User, and thickness 1 or 3.
     void set_line_style(LineStyle style, std::uint16_t pattern, int thickness);
     void set_fill_style(FillPattern pattern, std::uint8_t color);
-    void set_fill_pattern(const std::array<std::uint8_t, 8>& rows, std::uint8_t color);
     void set_text_style(Font font, TextDirection direction, int size);
     void set_user_char_size(int mult_x, int div_x, int mult_y, int div_y);
     const TextSettings& text_settings() const { return text_; }
@@ -88,8 +87,6 @@ class Screen {
     // --- drawing, in viewport coordinates ---
     void put_pixel(int x, int y, std::uint8_t c);  // ignores the write mode, like the hardware
     std::uint8_t get_pixel(int x, int y) const;    // 0 outside the screen
-    void move_to(int x, int y) { cur_ = {x, y}; }
-    void line_to(int x, int y);
     void line(int x1, int y1, int x2, int y2);
     void rectangle(int x1, int y1, int x2, int y2);
     void bar(int x1, int y1, int x2, int y2);  // filled with the fill style, no outline
@@ -107,7 +104,6 @@ class Screen {
     // --- text ---
     void out_text_xy(int x, int y, std::string_view text);
     int text_width(std::string_view text) const;
-    int text_height() const;
 
     // --- palette and colour registers ---
     void set_palette(int index, std::uint8_t value);  // palette entry (0..15) := colour register 0..63
@@ -131,9 +127,10 @@ class Screen {
     void plot(int x, int y);  // one pixel in viewport coordinates, colour and write mode
     void plot_abs(int x, int y, std::uint8_t c, WriteMode mode);
     void thin_line(int x1, int y1, int x2, int y2, bool patterned);
+    /// The colour a fill puts down: the fill colour, or the background for the empty pattern.
+    std::uint8_t fill_paint() const { return fill_pattern_ == FillPattern::Solid ? fill_color_ : bk_color_; }
     void hspan(int y, int x1, int x2, bool use_fill);  // viewport coordinates
-    bool fill_bit(int x, int y) const;
-    bool visible(int ax, int ay) const;  // absolute coordinates inside screen and clip
+    bool visible(int ax, int ay) const;                // absolute coordinates inside screen and clip
 
     std::vector<std::uint8_t> pixels_;
     Viewport viewport_;
@@ -145,9 +142,7 @@ class Screen {
     int thickness_ = 1;
     FillPattern fill_pattern_ = FillPattern::Solid;
     std::uint8_t fill_color_ = 15;
-    std::array<std::uint8_t, 8> user_fill_{};
     TextSettings text_;
-    Point cur_;
     std::array<std::uint8_t, 16> palette_{};
     std::array<Rgb, 256> dac_{};
     int raster_reg_ = -1;

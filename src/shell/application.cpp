@@ -138,9 +138,9 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
     std::unique_ptr<Host> host;
     std::unique_ptr<Toolkit> tk;
     std::unique_ptr<App> app;
+    bool started = false;  // the start-up stages are over
     try {
         tk = initwin(config, open_host, host);
-        tk->exit_options.skip_animation = argc > 1;
         app = std::make_unique<App>(*tk);
         app->basedir = tk->basedir = executable_directory();
         ShellParts parts(*app);
@@ -148,10 +148,13 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
         EditorContext context = app->editor_context();
         app->display.attach(&context);
         start_application(*app, std::vector<std::string>(argv + 1, argv + argc), config);
+        started = true;
         mouse_cursor(*tk, true);
         show_frame(*tk, true);
         main_loop(*app);
     } catch (const ProgramExit& exit) {
+        // Ctrl-Q during the start is an orderly end: the stage file names failed stages only.
+        if (exit.code == 0 && !started) finish_stages();
         return finish_exit(tk.get(), exit.code);
     }
 }

@@ -41,6 +41,7 @@ void new_model(App& app) {
     app.shellstate.load_failed = false;
     app.loadflag = app.modify2 = app.modify3 = app.syntax = false;
     clearmodel(app.net);
+    app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);
     redraw_model(app);
 }

@@ -66,18 +66,17 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     app.loadflag = r.loaded();
     app.syntax = r.error.has_value();
     app.shellstate.load_failed = !r.loaded();
-    if (!r.opened) {
-        clearmodel(app.net);
-        ok(app.tk, 215, 205, "Can`t open file");
-    } else if (r.error) {
+    if (!r.opened) clearmodel(app.net);
+    if (r.loaded()) start_loaded_model(app);
+    if (!r.loaded()) app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
+    after_model_change(app);
+    if (!r.opened) ok(app.tk, 215, 205, "Can`t open file");
+    if (r.error) {
         app.shellstate.linenr = r.error->line;
         app.shellstate.rownr = r.error->column;
         redraw_model(app);  // the emptied model behind the window
         show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
-    } else {
-        start_loaded_model(app);
     }
-    after_model_change(app);
     return app.loadflag;
 }
 

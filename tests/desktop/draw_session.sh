@@ -7,8 +7,6 @@ build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/xvfb_session.sh"
 start_xvfb || exit 1
-failures=0
-fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 work=$(mktemp -d)
 shots="${QUORLA_SCREENSHOTS:-}"
 

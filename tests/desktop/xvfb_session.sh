@@ -1,5 +1,10 @@
 # Starts a private X server for a desktop test and stops it on exit. Sourced by the desktop tests.
 # Sets DISPLAY; needs Xvfb and xdotool.
+
+# Each failed check says what failed and is counted; the test ends with the count as its status.
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
 start_xvfb() {
     local n
     for n in $(seq 90 140); do

@@ -7,6 +7,7 @@
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
 #include "shell/modelio.h"
+#include "toolkit/windows.h"
 
 namespace quorla::testing {
 namespace {
@@ -42,11 +43,16 @@ TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
     EXPECT_NE(file_text(dir + "noname.peb").find("p"), std::string::npos);
 }
 
-TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
+TEST_F(FileMenu, NewOfABlankModelMakesNoBackupAndEndsTheOldRun) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    ASSERT_GT(app.engine.nclu(), 0u);
     put_file(dir + "noname.pel", " \r\n");
     host.key('N').key(27);
     filemenu(app);
     EXPECT_FALSE(file_exists(dir + "noname.peb"));
+    EXPECT_EQ(app.engine.nclu(), 0u);  // the status line counts no tokens of the old run
+    EXPECT_EQ(app.engine.nkal(), 0u);
 }
 
 TEST_F(FileMenu, ASyntaxErrorShowsTheEmptiedModelBehindItsWindow) {
@@ -71,6 +77,30 @@ TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
     host.key('S').key(27);
     filemenu(app);
     EXPECT_EQ(file_text(dir + "broken.pel"), "this is not a model\r\n");
+}
+
+TEST_F(FileMenu, TheSyntaxErrorWindowStandsBeforeTheEmptyNet) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    redraw_model(app);
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    // The net area above the error window, as the screen shows it.
+    const auto band = [&] {
+        activewindow(tk, 0);
+        std::vector<std::uint8_t> b;
+        for (int y = app.view.ypix1; y < 200; ++y)
+            for (int x = app.view.xpix1; x <= app.view.xpix2; ++x) b.push_back(tk.screen.get_pixel(x, y));
+        return b;
+    };
+    const auto loaded = band();
+    std::vector<std::uint8_t> during;
+    host.then([&] { during = band(); }).key(13);
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    EXPECT_EQ(app.engine.nkal(), 0u);  // nor does the status line count the old run's calendar
+    EXPECT_EQ(app.engine.nclu(), 0u);
+    redraw_model(app);
+    EXPECT_TRUE(during == band()) << "the old net is still shown behind the error";
+    EXPECT_FALSE(loaded == band());  // the band did show the old net
 }
 
 TEST_F(FileMenu, SaveOfAModelOpenedFromItsBackupNamesTheFileWritten) {

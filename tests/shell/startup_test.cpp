@@ -72,5 +72,17 @@ TEST_F(Startup, TheRemarksFileIsAWorkFileOfTheCurrentDirectory) {
     EXPECT_NE(std::find(work.begin(), work.end(), dir + "work/quorla.rem"), work.end());
 }
 
+TEST_F(Startup, CtrlQBeforeTheStartEndsLeavesNoStageFile) {
+    char program[] = "quorla", model[] = "m.pel";
+    char* argv[] = {program, model, nullptr};
+    const HostFactory open = [](std::string&) {
+        auto h = std::make_unique<test::ScriptedHost>(0);  // the key is there at the first poll
+        h->key(17);  // Ctrl-Q at the first poll, in the middle of the start-up stages
+        return h;
+    };
+    EXPECT_EQ(run_application(2, argv, BuildConfig{true, 16777216}, open), 0);
+    EXPECT_FALSE(file_exists(dir + "quorla.err")) << "an orderly end names no failed stage";
+}
+
 }  // namespace
 }  // namespace quorla::testing
