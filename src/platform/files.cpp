@@ -169,10 +169,6 @@ bool erase_file(const std::string& path) {
     return fs::remove(path, ec);
 }
 
-bool rename_file(const std::string& from, const std::string& to) {
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(resolve_name(path), ec);
@@ -181,10 +177,6 @@ bool file_exists(const std::string& path) {
 bool directory_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_directory(path.empty() ? "." : path, ec);
-}
-
-bool directory_writable(const std::string& path) {
-    return ::access(path.empty() ? "." : path.c_str(), W_OK) == 0;
 }
 
 std::string current_directory() {

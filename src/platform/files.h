@@ -59,11 +59,9 @@ class SafeFile {
 /// Lines joined as a text file: each line ended by CR LF.
 std::string text_file(const std::vector<std::string>& lines);
 
-bool erase_file(const std::string& path);  // true when a file was removed
-[[nodiscard]] bool rename_file(const std::string& from, const std::string& to);
+bool erase_file(const std::string& path);        // true when a file was removed
 bool file_exists(const std::string& path);       // a regular file (names resolved as above)
 bool directory_exists(const std::string& path);  // a folder
-bool directory_writable(const std::string& path);
 
 /// The current directory with a trailing "/".
 std::string current_directory();
