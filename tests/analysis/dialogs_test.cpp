@@ -10,6 +10,7 @@
 #include "analysis/analysis.h"
 #include "netfixture.h"
 #include "platform/files.h"
+#include "support/screenshot.h"
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 
@@ -67,15 +68,7 @@ class DialogTest : public ::testing::Test {
         std::ifstream f(dir / name, std::ios::binary);
         return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     }
-    void screenshot(const std::string& name) const {
-        const char* out = std::getenv("QUORLA_SCREENSHOTS");
-        if (!out) return;
-        std::vector<std::uint8_t> rgb;
-        tk.screen.to_rgb(rgb);
-        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
-        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
-        f.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
-    }
+    void screenshot(const std::string& name) const { test::save_screenshot(tk.screen, name); }
     int count(int x1, int y1, int x2, int y2, std::uint8_t c) const {
         int n = 0;
         for (int y = y1; y <= y2; ++y)

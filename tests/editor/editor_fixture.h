@@ -13,6 +13,7 @@
 #include "editor/editor.h"
 #include "net/modelwriter.h"
 #include "platform/files.h"
+#include "support/screenshot.h"
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 #include "toolkit/toolkit.h"
@@ -94,15 +95,7 @@ struct EditorTest : ::testing::Test {
     std::uint8_t at(int x, int y) const {
         return tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)];
     }
-    void screenshot(const std::string& name) const {
-        const char* out = std::getenv("QUORLA_SCREENSHOTS");
-        if (!out) return;
-        std::vector<std::uint8_t> rgb;
-        tk.screen.to_rgb(rgb);
-        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
-        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
-        f.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
-    }
+    void screenshot(const std::string& name) const { test::save_screenshot(tk.screen, name); }
 };
 
 }  // namespace quorla

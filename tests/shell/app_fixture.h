@@ -10,6 +10,7 @@
 #include "shell/app.h"
 #include "shell/shell_support.h"
 #include "shell/shellservices.h"
+#include "support/screenshot.h"
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 
@@ -59,15 +60,7 @@ struct ShellApp : ::testing::Test {
     void copy_data(const std::string& name) { put_file(dir + name, shell_data(name)); }
 
     /// Writes the screen as a PPM picture into QUORLA_SCREENSHOTS (when set) under name.
-    void screenshot(const std::string& name) const {
-        const char* out = std::getenv("QUORLA_SCREENSHOTS");
-        if (!out) return;
-        std::vector<std::uint8_t> rgb;
-        tk.screen.to_rgb(rgb);
-        std::ofstream f(std::string(out) + "/" + name + ".ppm", std::ios::binary);
-        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
-        f.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-    }
+    void screenshot(const std::string& name) const { test::save_screenshot(tk.screen, name); }
     /// A step of the script that takes a screenshot.
     std::function<void()> shot(const std::string& name) {
         return [this, name] { screenshot(name); };

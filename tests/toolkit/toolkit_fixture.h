@@ -11,6 +11,7 @@
 
 #include <unistd.h>
 
+#include "support/screenshot.h"
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 #include "toolkit/toolkit.h"
@@ -50,15 +51,7 @@ struct ToolkitTest : ::testing::Test {
         return n;
     }
     /// Writes the screen as a PPM picture into QUORLA_SCREENSHOTS (when set) under name.
-    void screenshot(const std::string& name) const {
-        const char* dir = std::getenv("QUORLA_SCREENSHOTS");
-        if (!dir) return;
-        std::vector<std::uint8_t> rgb;
-        tk.screen.to_rgb(rgb);
-        std::ofstream f(std::string(dir) + "/" + name + ".ppm", std::ios::binary);
-        f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
-        f.write(reinterpret_cast<const char*>(rgb.data()), static_cast<std::streamsize>(rgb.size()));
-    }
+    void screenshot(const std::string& name) const { test::save_screenshot(tk.screen, name); }
 };
 
 }  // namespace quorla
