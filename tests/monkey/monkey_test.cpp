@@ -30,8 +30,12 @@ bool confined = false;
 /// The one scratch folder of this test process; the process is confined to it when first asked.
 const std::string& run_root() {
     static const std::string root = [] {
-        const fs::path dir = fs::temp_directory_path() / ("quorla_monkey_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        // QUORLA_MONKEY_SCRATCH names the folder instead, for a run that keeps more there (coverage data).
+        const char* chosen = std::getenv("QUORLA_MONKEY_SCRATCH");
+        const fs::path dir =
+            chosen && *chosen ? fs::path(chosen)
+                              : fs::temp_directory_path() / ("quorla_monkey_" + std::to_string(::getpid()));
+        if (!chosen || !*chosen) fs::remove_all(dir);  // a folder named by the user is never emptied
         fs::create_directories(dir);
         const std::string path = dir.string() + "/";
         fence_devices(path);
@@ -61,7 +65,8 @@ Journal run(RunConfig config) {
     config.scratch = run_root() + "seed" + std::to_string(config.seed) + "/";
     config.examples = QUORLA_EXAMPLES_DIR;
     config.help = QUORLA_HELP_FILE;
-    const Listing outside({before, QUORLA_EXAMPLES_DIR, fs::path(QUORLA_HELP_FILE).parent_path().string()});
+    const Listing outside({before, executable_directory(), QUORLA_EXAMPLES_DIR,
+                           fs::path(QUORLA_HELP_FILE).parent_path().string()});
     Journal journal;
     journal.seed = config.seed;
     crashing_journal = &journal;
@@ -90,7 +95,13 @@ struct Case {
 
 class Monkey : public ::testing::TestWithParam<Case> {};
 
+/// Without the kernel's guard a typed file name could reach any folder: the monkey does not run.
+#define SKIP_UNLESS_CONFINED()           \
+    if (run_root().empty() || !confined) \
+    GTEST_SKIP() << "the kernel cannot keep this process to its scratch folder"
+
 TEST_P(Monkey, RunsWithoutFault) {
+    SKIP_UNLESS_CONFINED();
     RunConfig config;
     config.seed = GetParam().seed;
     config.events = env_number("QUORLA_MONKEY_SHORT_EVENTS", 4000);
@@ -108,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Monkey,
 
 TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused) {
     const std::string root = run_root();
-    if (!confined) GTEST_SKIP() << "the kernel cannot confine this process";
+    SKIP_UNLESS_CONFINED();
     const std::string outside =
         fs::temp_directory_path().string() + "/quorla_monkey_probe_" + std::to_string(::getpid());
     EXPECT_FALSE(write_file_safely(outside, "x"));
@@ -122,6 +133,7 @@ TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused)
 TEST(MonkeyLong, Shard) {
     const std::int64_t events = env_number("QUORLA_MONKEY_EVENTS", 0);
     if (events <= 0) GTEST_SKIP() << "set QUORLA_MONKEY_EVENTS (and QUORLA_MONKEY_SEED) for the long run";
+    SKIP_UNLESS_CONFINED();
     RunConfig config;
     config.seed = std::uint64_t(env_number("QUORLA_MONKEY_SEED", 1));
     config.events = events;
