@@ -1,5 +1,9 @@
 // The monkey on every example and on an empty model. A short run with fixed seeds is part of the
-// tests; QUORLA_MONKEY_EVENTS and QUORLA_MONKEY_SEED make the long run of one shard.
+// tests; QUORLA_MONKEY_EVENTS and QUORLA_MONKEY_SEED make the long run of one shard (scripts/monkey
+// runs shards in parallel). For a fault found: QUORLA_MONKEY_TRACE=1 adds each change of the window
+// stack to the report, QUORLA_MONKEY_SHOT=name.ppm keeps the screen of a window that stays open
+// (in the session's folder, kept after a failure), QUORLA_MONKEY_SHORT_EVENTS sets the short run's
+// length and QUORLA_MONKEY_SCRATCH the scratch folder (for coverage data, say).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
