@@ -36,9 +36,14 @@ const std::string& run_root() {
     static const std::string root = [] {
         // QUORLA_MONKEY_SCRATCH names the folder instead, for a run that keeps more there (coverage data).
         const char* chosen = std::getenv("QUORLA_MONKEY_SCRATCH");
-        const fs::path dir =
-            chosen && *chosen ? fs::path(chosen)
-                              : fs::temp_directory_path() / ("quorla_monkey_" + std::to_string(::getpid()));
+        // Named after the first test of the process and the seed, so that a run again finds and
+        // empties its own folder while parallel runs keep apart.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "quorla_monkey_" + std::string(test ? test->name() : "run");
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        if (const char* seed = std::getenv("QUORLA_MONKEY_SEED")) name += std::string("_") + seed;
+        const fs::path dir = chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / name;
         if (!chosen || !*chosen) fs::remove_all(dir);  // a folder named by the user is never emptied
         fs::create_directories(dir);
         const std::string path = dir.string() + "/";
@@ -87,7 +92,12 @@ Journal run(RunConfig config) {
     crashing_journal = nullptr;
     EXPECT_EQ(outside.changes(run_root()), std::vector<std::string>{})
         << "written outside the scratch folder";
-    if (!::testing::Test::HasFailure()) fs::remove_all(config.scratch);  // kept as evidence otherwise
+    // Kept as evidence after a failure; otherwise all goes but the empty folder PATH names.
+    if (!::testing::Test::HasFailure()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(run_root(), ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename() != "nobin") fs::remove_all(it->path(), ec);
+    }
     return journal;
 }
 
@@ -132,6 +142,8 @@ TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused)
     fs::copy_file("/bin/true", root + "nobin/true.exe");
     fs::permissions(root + "nobin/true.exe", fs::perms::owner_all);
     EXPECT_FALSE(run_program("true"));
+    fs::remove(root + "nobin/true.exe");
+    fs::remove(root + "probe");
 }
 
 TEST(MonkeyLong, Shard) {
