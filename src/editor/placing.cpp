@@ -64,7 +64,10 @@ struct Search {
     double walk(Record& rec, Cost cost, bool& moved) {
         const int x0 = rec.x, y0 = rec.y;
         const int start = std::min(2 * s, kGridCells);
-        int cx = x0 == 0 ? start : x0, cy = x0 == 0 ? start : y0;
+        // An element without both coordinates (a model line may give only one) starts where the
+        // unplaced do: the walk must begin on the grid.
+        const bool unplaced = x0 == 0 || y0 == 0;
+        int cx = unplaced ? start : x0, cy = unplaced ? start : y0;
         int bx = 0, by = 0, d = 0, f = 0;
         double best = 60000;
         const double base = 0.01 * (x0 - 2 * s) + 0.01 * (y0 - 2 * s);
