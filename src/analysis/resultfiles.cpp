@@ -9,13 +9,14 @@ namespace {
 
 constexpr const char* kEol = "\r\n";
 
+// The numbers are Singles: each reaches the formatter as its shortest decimal (0.03, not 0.0299).
 std::string fixed8(float x) {
-    std::string s = xstr(double(x), 8, 3);
+    std::string s = xstr(x, 8, 3);
     s.resize(8, ' ');
     return s;
 }
 
-std::string cell(float v) { return lstrreal(double(v), 5, 5); }
+std::string cell(float v) { return lstrreal(v, 5, 5); }
 
 }  // namespace
 
@@ -27,7 +28,7 @@ std::string dis_table(const SavedHistogram& h) {
         if (x > h.samplemax) break;
         out += fixed8(x);
         out += ' ';
-        out += xstr(double(h.freq[std::size_t(i) + 1]), 8, 3);
+        out += xstr(h.freq[std::size_t(i) + 1], 8, 3);
         out += kEol;
     }
     out += fixed8(h.samplemin + float(i) * h.classwidth);
@@ -78,11 +79,6 @@ std::string mea_table(const CurveStore& cs) {
         out += kEol;
     }
     return out;
-}
-
-std::string result_name(const std::string& typed, const std::string& ext) {
-    std::string name = typed + ".";
-    return name.substr(0, name.find('.') + 1) + ext;
 }
 
 }  // namespace quorla

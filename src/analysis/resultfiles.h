@@ -19,8 +19,4 @@ namespace quorla {
 /// The bars: their number and their mean, one line each.
 [[nodiscard]] std::string mea_table(const CurveStore& cs);
 
-/// A Save Results name: the typed name up to and including its first "." (one is appended when it
-/// has none), then ext.
-[[nodiscard]] std::string result_name(const std::string& typed, const std::string& ext);
-
 }  // namespace quorla

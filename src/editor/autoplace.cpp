@@ -58,10 +58,11 @@ void autoplace(EditorContext& c, bool from_dialog) {
         c.view.paintflag = true;
     }
     if (from_dialog) c.doc.modify3 = true;
+    // The cost, the passes and the seconds on the menu bar, left of its title at x 489.
     if (c.ed.placer == 1) {
-        outreal(tk, 370, 3, result.total, 5, 0, tk.colours.cscomand, tk.colours.cwindow);
-        outint(tk, 420, 3, result.passes, 4, tk.colours.cscomand, tk.colours.cwindow);
-        outreal(tk, 470, 3, showtime(tk, started), 4, 0, tk.colours.cscomand, tk.colours.cwindow);
+        outreal(tk, 330, 3, result.total, 5, 0, tk.colours.cscomand, tk.colours.cwindow);
+        outint(tk, 380, 3, result.passes, 4, tk.colours.cscomand, tk.colours.cwindow);
+        outreal(tk, 430, 3, showtime(tk, started), 4, 0, tk.colours.cscomand, tk.colours.cwindow);
     }
 }
 

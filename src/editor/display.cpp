@@ -1,10 +1,10 @@
 #include "editor/display.h"
 
-#include <chrono>
 #include <cmath>
 
 #include "editor/editor.h"
 #include "editor/paint.h"
+#include "platform/clock.h"
 #include "platform/process.h"
 #include "toolkit/dialog.h"
 #include "toolkit/poll.h"
@@ -78,10 +78,8 @@ void NetDisplay::execprog(const std::string& program, const std::string& argumen
 }
 
 std::int64_t NetDisplay::ticks() {
-    // The speed benchmark measures the machine, so it reads the machine's own clock: a scripted
-    // desktop's clock stands still while the program works.
-    const auto now = std::chrono::steady_clock::now().time_since_epoch();
-    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count() * 182 / 10000;
+    // The speed benchmark measures the machine, so it reads the machine's own clock.
+    return machine_ms() * 182 / 10000;
 }
 
 }  // namespace quorla

@@ -1,6 +1,7 @@
 // The editor loop: one event per pass, dispatched to the tool bar, the simulation buttons, the
 // monitoring windows, the net area and the keys.
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "base/text.h"
@@ -347,11 +348,12 @@ void edit_changes(EditorContext& c) {
     if (e.settyp != ToolMode::Edit) return;
     if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8) {
         txt& text = c.net.txt[e.oldmovepos];
+        normalise_mark(e);  // a handle dragged past the opposite edge
         const int x = int(e.markx), y = int(e.marky);
         erasetext(c, e.oldmovepos);
         if (x >= 1 && x <= kGridCells && y >= 1 && y <= kGridCells) {
             text.x = std::uint8_t(x), text.y = std::uint8_t(y);
-            text.framex = std::fabs(e.markdx), text.framey = std::fabs(e.markdy);
+            text.framex = e.markdx, text.framey = e.markdy;
             c.doc.modify3 = true;
         }
         redraw_over(c);
@@ -394,22 +396,24 @@ void net_click(EditorContext& c) {
     e.oldmovetyp = e.movetyp, e.oldmovepos = e.movepos;
 }
 
-/// The text the model file is searched for at F4.
-std::string search_text(const EditorContext& c) {
+/// The text the model file is searched for at F4; nothing when no element is selected.
+std::optional<std::string> search_text(const EditorContext& c) {
     const Index n = c.ed.movepos;
     const Net& net = c.net;
     switch (c.ed.movetyp) {
         case Selection::Place:
-            return n <= net.npla() ? net.pla[n].name : "";
+            return n <= net.npla() ? std::optional(net.pla[n].name) : std::nullopt;
         case Selection::Transition:
-            return n <= net.ntra() ? net.tra[n].name : "";
+            return n <= net.ntra() ? std::optional(net.tra[n].name) : std::nullopt;
         case Selection::InputArc:
         case Selection::OutputArc:
-            return n <= net.nkan() ? net.tra[net.kan[n].transzeiger].name : "";
+            return n <= net.nkan() ? std::optional(net.tra[net.kan[n].transzeiger].name) : std::nullopt;
         case Selection::Text:
-            return n <= net.ntxt() ? net.txt[n].comment.substr(0, net.txt[n].comment.find('\r')) : "";
+            return n <= net.ntxt()
+                       ? std::optional(net.txt[n].comment.substr(0, net.txt[n].comment.find('\r')))
+                       : std::nullopt;
         default:
-            return "";
+            return std::nullopt;
     }
 }
 
@@ -417,21 +421,28 @@ void save(EditorContext& c) {
     if (c.services.save_model()) c.doc.modify2 = c.doc.modify3 = false;
 }
 
+/// The first line of the model file that holds the text; 1 when none does.
+int line_holding(const std::string& file, const std::string& wanted) {
+    if (wanted.empty()) return 1;
+    const auto bytes = read_file(file);
+    if (!bytes) return 1;
+    const std::vector<std::string> lines = split_lines(*bytes);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find(wanted) != std::string::npos) return int(i) + 1;
+    return 1;
+}
+
+/// F4: the model file in the text editor, at the selected element's line. With nothing selected,
+/// or after a model that did not read, at the place the shell holds: that of the syntax error.
 void textual_edit(EditorContext& c) {
     if (c.doc.modify2 || c.doc.modify3) save(c);
-    int linenr = 1;
-    const std::string wanted = search_text(c);
-    if (!wanted.empty() && !c.doc.syntax)
-        if (const auto bytes = read_file(c.doc.path + c.doc.filename)) {
-            const std::vector<std::string> lines = split_lines(*bytes);
-            for (std::size_t i = 0; i < lines.size(); ++i)
-                if (lines[i].find(wanted) != std::string::npos) {
-                    linenr = int(i) + 1;
-                    break;
-                }
-        }
+    int linenr = 0, rownr = 0;
+    if (const std::optional<std::string> wanted = search_text(c); wanted && !c.doc.syntax) {
+        linenr = line_holding(c.doc.path + c.doc.filename, *wanted);
+        rownr = 1;
+    }
     restoreall(c);
-    c.services.textual_edit(linenr, 1);
+    c.services.textual_edit(linenr, rownr);
 }
 
 /// Dispatches one key; false when the editor is left.

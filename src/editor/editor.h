@@ -10,7 +10,8 @@ namespace quorla {
 /// The editor loop; returns when the user leaves it for the menu bar (editflag cleared).
 void editnet(EditorContext& c);
 
-/// Chooses the zoom that fits the placed elements; the scroll position stays.
+/// Chooses the first zoom whose view holds every placed element, and scrolls to them when they lie
+/// outside the view.
 void autozoom(const Net& net, View& view);
 /// Full redraw of the net area.
 void xscroll(EditorContext& c);

@@ -61,7 +61,8 @@ void tell(EditorContext& c, const std::vector<Renumbering>& done) {
 }  // namespace
 
 bool create_text(EditorContext& c) {
-    const EditorState& e = c.ed;
+    EditorState& e = c.ed;
+    normalise_mark(e);  // a rectangle drawn leftwards or upwards gives the same text
     const int x = int(e.markx), y = int(e.marky);
     if (x < 1 || x > kGridCells || y < 1 || y > kGridCells) return false;
     const Added added = addtxt(c.net, std::uint8_t(x), std::uint8_t(y), std::max(1.0, std::trunc(e.markdx)),

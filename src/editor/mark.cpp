@@ -222,7 +222,81 @@ void group_decision(EditorState& e) {
 
 bool in_block(int x, int y, int col, int row, int w, int h) { return areaxy(x, y, col, row, w, h); }
 
+/// The box that the fitted mark takes, grown around each element found in the old one.
+struct FittedBox {
+    double left = 255, top = 255, right = 0, bottom = 0;
+    bool found = false;
+    void take(double x1, double y1, double x2, double y2) {
+        found = true;
+        left = std::min(left, x1), right = std::max(right, x2);
+        top = std::min(top, y1), bottom = std::max(bottom, y2);
+    }
+};
+
+/// The selection after an element of this kind was found in the mark: a second element makes a
+/// group (group set), and the first one found is selected when nothing else is.
+void select_found(EditorState& e, Selection kind, Index n, bool group) {
+    if (group) e.movetyp = e.oldmovetyp = Selection::Group;
+    if (e.movetyp == Selection::Nothing || e.movetyp == Selection::None) e.movetyp = kind, e.movepos = n;
+}
+
+/// The places, transitions and texts in the mark's cells: the box around them and the selection.
+void fit_elements(EditorContext& c, FittedBox& box) {
+    EditorState& e = c.ed;
+    const Net& net = c.net;
+    const int col = int(e.markx), row = int(e.marky);
+    const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
+    const auto inside = [&](int x, int y) { return x != 0 && in_block(x, y, col, row, w, h); };
+    const auto other = [&](Selection kind, Index n) { return e.movetyp == kind && e.movepos != n; };
+    for (Index p = 1; p <= net.npla(); ++p) {
+        const pla& pl = net.pla[p];
+        if (!inside(pl.x, pl.y)) continue;
+        box.take(pl.x + 0.25, pl.y + 0.25, pl.x + 0.75, pl.y + 0.75);  // the place's circle
+        select_found(e, Selection::Place, p,
+                     e.movetyp == Selection::Transition || other(Selection::Place, p));
+    }
+    for (Index t = 1; t <= net.ntra(); ++t) {
+        const tra& tr = net.tra[t];
+        if (!inside(tr.x, tr.y)) continue;
+        box.take(tr.x + 0.25, tr.y + 0.25, tr.x + 0.75, tr.y + 0.75);  // its square
+        select_found(e, Selection::Transition, t,
+                     e.movetyp == Selection::Place || other(Selection::Transition, t));
+    }
+    for (Index t = 1; t <= net.ntxt(); ++t) {
+        const txt& tx = net.txt[t];
+        if (!inside(tx.x, tx.y)) continue;
+        box.take(tx.x, tx.y, tx.x + std::trunc(tx.framex), tx.y + std::trunc(tx.framey));  // its frame
+        select_found(
+            e, Selection::Text, t,
+            e.movetyp == Selection::Place || e.movetyp == Selection::Transition || other(Selection::Text, t));
+    }
+}
+
+/// A selected arc in Edit or Arc mode: the mark runs from its tip to its tail, whatever was found.
+void fit_selected_arc(EditorContext& c, FittedBox& box) {
+    const EditorState& e = c.ed;
+    const Net& net = c.net;
+    const bool arc = e.movetyp == Selection::InputArc || e.movetyp == Selection::OutputArc;
+    if (!arc || (e.settyp != ToolMode::Edit && e.settyp != ToolMode::Arc) || e.movepos == 0 ||
+        e.movepos > net.nkan())
+        return;
+    const kan& k = net.kan[e.movepos];
+    const tra& tr = net.tra[k.transzeiger];
+    const pla& pl = net.pla[k.platzzeiger];
+    if (tr.x == 0 || pl.x == 0 || (tr.x == pl.x && tr.y == pl.y)) return;
+    const ArcPoints g = pxy(CellPoint{double(tr.x), double(tr.y)}, CellPoint{double(pl.x), double(pl.y)},
+                            k.output() ? ArcDirection::Output : ArcDirection::Input, 0.25, 0.2);
+    box.found = true;
+    box.left = g.tip.x + 0.5, box.top = g.tip.y + 0.5, box.right = g.tail.x + 0.5,
+    box.bottom = g.tail.y + 0.5;
+}
+
 }  // namespace
+
+void normalise_mark(EditorState& e) {
+    if (e.markdx < 0) e.markx += e.markdx, e.markdx = -e.markdx;
+    if (e.markdy < 0) e.marky += e.markdy, e.markdy = -e.markdy;
+}
 
 void showmark(EditorContext& c) {
     EditorState& e = c.ed;
@@ -284,61 +358,12 @@ void drag(EditorContext& c) {
 
 void automark(EditorContext& c) {
     EditorState& e = c.ed;
-    const Net& net = c.net;
-    if (e.markdx < 0) e.markx += e.markdx, e.markdx = -e.markdx;
-    if (e.markdy < 0) e.marky += e.markdy, e.markdy = -e.markdy;
-    const int col = int(e.markx), row = int(e.marky);
-    const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
-    e.markflag = false;
-    double left = 255, top = 255, right = 0, bottom = 0;
-    const auto box = [&](double x, double y, double x2, double y2) {
-        e.markflag = true;
-        if (left > x) left = x;
-        if (right < x2) right = x2;
-        if (top > y) top = y;
-        if (bottom < y2) bottom = y2;
-    };
-    const auto select = [&](Selection kind, Index n, bool group) {
-        if (group) e.movetyp = e.oldmovetyp = Selection::Group;
-        if (e.movetyp == Selection::Nothing || e.movetyp == Selection::None) e.movetyp = kind, e.movepos = n;
-    };
-    for (Index p = 1; p <= net.npla(); ++p) {
-        const pla& pl = net.pla[p];
-        if (pl.x == 0 || !in_block(pl.x, pl.y, col, row, w, h)) continue;
-        box(pl.x + 0.25, pl.y + 0.25, pl.x + 0.75, pl.y + 0.75);
-        select(Selection::Place, p,
-               e.movetyp == Selection::Transition || (e.movetyp == Selection::Place && e.movepos != p));
-    }
-    for (Index t = 1; t <= net.ntra(); ++t) {
-        const tra& tr = net.tra[t];
-        if (tr.x == 0 || !in_block(tr.x, tr.y, col, row, w, h)) continue;
-        box(tr.x + 0.25, tr.y + 0.25, tr.x + 0.75, tr.y + 0.75);
-        select(Selection::Transition, t,
-               e.movetyp == Selection::Place || (e.movetyp == Selection::Transition && e.movepos != t));
-    }
-    for (Index t = 1; t <= net.ntxt(); ++t) {
-        const txt& tx = net.txt[t];
-        if (tx.x == 0 || !in_block(tx.x, tx.y, col, row, w, h)) continue;
-        box(tx.x, tx.y, tx.x + std::trunc(tx.framex), tx.y + std::trunc(tx.framey));
-        select(Selection::Text, t,
-               e.movetyp == Selection::Place || e.movetyp == Selection::Transition ||
-                   (e.movetyp == Selection::Text && e.movepos != t));
-    }
-    const bool arc = e.movetyp == Selection::InputArc || e.movetyp == Selection::OutputArc;
-    if (arc && (e.settyp == ToolMode::Edit || e.settyp == ToolMode::Arc) && e.movepos != 0 &&
-        e.movepos <= net.nkan()) {
-        const kan& k = net.kan[e.movepos];
-        const tra& tr = net.tra[k.transzeiger];
-        const pla& pl = net.pla[k.platzzeiger];
-        if (tr.x != 0 && pl.x != 0 && (tr.x != pl.x || tr.y != pl.y)) {
-            const ArcPoints g =
-                pxy(CellPoint{double(tr.x), double(tr.y)}, CellPoint{double(pl.x), double(pl.y)},
-                    k.output() ? ArcDirection::Output : ArcDirection::Input, 0.25, 0.2);
-            e.markflag = true;
-            left = g.tip.x + 0.5, top = g.tip.y + 0.5, right = g.tail.x + 0.5, bottom = g.tail.y + 0.5;
-        }
-    }
-    e.markx = left, e.marky = top, e.markdx = right - left, e.markdy = bottom - top;
+    normalise_mark(e);
+    FittedBox box;
+    fit_elements(c, box);
+    fit_selected_arc(c, box);
+    e.markflag = box.found;
+    e.markx = box.left, e.marky = box.top, e.markdx = box.right - box.left, e.markdy = box.bottom - box.top;
 }
 
 void dragmove(EditorContext& c) {

@@ -327,19 +327,23 @@ void redraw_over(EditorContext& c) {
 void autozoom(const Net& net, View& view) {
     int xmin = 255, xmax = 0, ymin = 255, ymax = 0;
     const auto take = [&](int x, int y) {
-        if (x == 0) return;
+        if (x == 0 || y == 0) return;
         xmin = std::min(xmin, x), xmax = std::max(xmax, x);
         ymin = std::min(ymin, y), ymax = std::max(ymax, y);
     };
     for (Index p = 1; p <= net.npla(); ++p) take(net.pla[p].x, net.pla[p].y);
     for (Index t = 1; t <= net.ntra(); ++t) take(net.tra[t].x, net.tra[t].y);
     for (Index t = 1; t <= net.ntxt(); ++t) take(net.txt[t].x, net.txt[t].y);
-    view.scrfx = 10, view.pzoom = 1;
-    if (net.netnpla != 0 && xmax > 0 && (xmax - xmin > 10 || ymax - ymin > 7))
-        view.scrfx = 20, view.pzoom = 2;
-    if (net.netnpla != 0 && xmax > 0 && (xmax - xmin > 20 || ymax - ymin > 14))
-        view.scrfx = 50, view.pzoom = 3;
-    view.update_scale();
+    // The first zoom whose view holds every column and row of the net; the widest when none does.
+    for (const int zoom : {10, 20, 50}) {
+        view.scrfx = zoom, view.pzoom = zoom == 10 ? 1 : zoom == 20 ? 2 : 3;
+        view.update_scale();
+        if (xmax == 0 || (xmax - xmin < view.scrfx && ymax - ymin < view.scrfy)) break;
+    }
+    // The view keeps its scroll position while it shows the whole net; otherwise it starts at the
+    // net's first column or row.
+    if (xmax != 0 && (xmin <= view.dfx || xmax > view.dfx + view.scrfx)) view.dfx = xmin - 1;
+    if (xmax != 0 && (ymin <= view.dfy || ymax > view.dfy + view.scrfy)) view.dfy = ymin - 1;
     view.clamp_scroll();
 }
 

@@ -1,6 +1,7 @@
 #include "editor/placing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,32 +35,65 @@ double distance(int x, int y, int px, int py) {
     return std::sqrt(double(dx * dx + dy * dy));
 }
 
+/// One element's walk over the grid: the candidate cell, the direction, the failures in a row, the
+/// best free cell so far and its cost. The next step depends on the first five alone.
+struct Walk {
+    int cx, cy;
+    int d = 0, f = 0;
+    double best = 60000;
+    int bx = 0, by = 0;
+
+    /// Takes candidate's cost c (taken: the cell is occupied) and moves to the next candidate;
+    /// false when eight candidates in a row have failed.
+    bool step(double c, bool taken) {
+        if (c < best) {
+            if (!taken) best = c, bx = cx, by = cy, f = 0;
+            cx += kStepA[d][0], cy += kStepA[d][1];
+        } else {
+            if (f == 7) return false;
+            ++f, d = (d + 1) % 8;
+            cx += kStepB[d][0], cy += kStepB[d][1];
+        }
+        if (cx == 0 && cy == kGridCells + 1) cy = kGridCells;
+        if (cx == 0) cx = 1, d = 0;
+        if (cy == 0) cy = 1, d = 2;
+        if (cx == kGridCells + 1) cx = kGridCells, d = 4;
+        if (cy == kGridCells + 1) cy = kGridCells, d = 6;
+        return true;
+    }
+    [[nodiscard]] bool same_state(const Walk& o) const {
+        return cx == o.cx && cy == o.cy && d == o.d && f == o.f && best == o.best;
+    }
+};
+
 struct Search {
     Net& net;
     Occupation& occupation;
     int s;  // side of the start pattern
 
-    double placecost(int x, int y, Index p) const {
+    /// The summed length of the arcs in the two lists from (x, y) to their other ends, counting
+    /// only the ends that have a position. Two arcs between one pair count twice.
+    double arc_length(int x, int y, std::array<Index, 2> heads, Index kan::*next, bool to_transitions) const {
         double c = 0;
-        for (Index head : {net.pla[p].ausgkante, net.pla[p].eingkante})
-            for (Index a = head; a != 0; a = net.kan[a].pnextkante) {
-                const tra& t = net.tra[net.kan[a].transzeiger];
-                if (t.x > 0) c += distance(x, y, t.x, t.y);
+        for (Index head : heads)
+            for (Index a = head; a != 0; a = net.kan[a].*next) {
+                const kan& k = net.kan[a];
+                const int ex = to_transitions ? net.tra[k.transzeiger].x : net.pla[k.platzzeiger].x;
+                const int ey = to_transitions ? net.tra[k.transzeiger].y : net.pla[k.platzzeiger].y;
+                if (ex > 0) c += distance(x, y, ex, ey);
             }
         return c;
     }
+    double placecost(int x, int y, Index p) const {
+        return arc_length(x, y, {net.pla[p].ausgkante, net.pla[p].eingkante}, &kan::pnextkante, true);
+    }
     double transcost(int x, int y, Index t) const {
-        double c = 0;
-        for (Index head : {net.tra[t].ausgkante, net.tra[t].eingkante})
-            for (Index a = head; a != 0; a = net.kan[a].tnextkante) {
-                const pla& p = net.pla[net.kan[a].platzzeiger];
-                if (p.x > 0) c += distance(x, y, p.x, p.y);
-            }
-        return c;
+        return arc_length(x, y, {net.tra[t].ausgkante, net.tra[t].eingkante}, &kan::tnextkante, false);
     }
 
     /// One element's walk; moves it to the best free cell and returns that cell's cost (0 when
-    /// it found none). The walk is bounded, so it ends also on a full grid.
+    /// it found none). A walk that comes back to a state it was in would go round for ever, finding
+    /// nothing better: it ends there. A bound ends it also on a full grid.
     template <typename Record, typename Cost>
     double walk(Record& rec, Cost cost, bool& moved) {
         const int x0 = rec.x, y0 = rec.y;
@@ -67,34 +101,22 @@ struct Search {
         // An element without both coordinates (a model line may give only one) starts where the
         // unplaced do: the walk must begin on the grid.
         const bool unplaced = x0 == 0 || y0 == 0;
-        int cx = unplaced ? start : x0, cy = unplaced ? start : y0;
-        int bx = 0, by = 0, d = 0, f = 0;
-        double best = 60000;
+        Walk w{unplaced ? start : x0, unplaced ? start : y0};
         const double base = 0.01 * (x0 - 2 * s) + 0.01 * (y0 - 2 * s);
-        for (int guard = 0; guard < 8 * kGridCells * kGridCells; ++guard) {
-            const bool own = cx == x0 && cy == y0;
-            const bool taken = !own && occupation.occupied(cx, cy);
-            const double c = (own ? 0.0001 : 0) + base + cost(cx, cy);
-            if (c < best) {
-                if (!taken) best = c, bx = cx, by = cy, f = 0;
-                cx += kStepA[d][0], cy += kStepA[d][1];
-            } else {
-                if (f == 7) break;
-                ++f, d = (d + 1) % 8;
-                cx += kStepB[d][0], cy += kStepB[d][1];
-            }
-            if (cx == 0 && cy == kGridCells + 1) cy = kGridCells;
-            if (cx == 0) cx = 1, d = 0;
-            if (cy == 0) cy = 1, d = 2;
-            if (cx == kGridCells + 1) cx = kGridCells, d = 4;
-            if (cy == kGridCells + 1) cy = kGridCells, d = 6;
+        Walk seen = w;  // compared with the walk's states, taken anew after 1, 2, 4, ... steps
+        for (int guard = 0, since = 0, span = 1; guard < 8 * kGridCells * kGridCells; ++guard) {
+            const bool own = w.cx == x0 && w.cy == y0;
+            const bool taken = !own && occupation.occupied(w.cx, w.cy);
+            if (!w.step((own ? 0.0001 : 0) + base + cost(w.cx, w.cy), taken)) break;
+            if (w.same_state(seen)) break;
+            if (++since == span) seen = w, since = 0, span *= 2;
         }
-        moved = bx != 0 && (bx != x0 || by != y0);
-        if (!moved) return bx != 0 ? best : 0;
+        moved = w.bx != 0 && (w.bx != x0 || w.by != y0);
+        if (!moved) return w.bx != 0 ? w.best : 0;
         occupation.add(x0, y0, -1);
-        occupation.add(bx, by, 1);
-        rec.x = std::uint8_t(bx), rec.y = std::uint8_t(by);
-        return best;
+        occupation.add(w.bx, w.by, 1);
+        rec.x = std::uint8_t(w.bx), rec.y = std::uint8_t(w.by);
+        return w.best;
     }
 };
 

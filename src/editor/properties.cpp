@@ -275,15 +275,17 @@ std::vector<std::string> comment_lines(const std::string& comment) {
     return lines;
 }
 
-/// The text dialog: the comment is edited in the text editor inside the window.
+/// The text dialog: the comment is edited in the text editor inside the window. The first pass only
+/// shows it there.
 bool text_pass(EditorContext& c, Index n) {
     txt& text = c.net.txt[n];
-    if (c.tk.dialog.first) return false;
     std::vector<std::string> lines = comment_lines(text.comment);
     TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
+    req.draw_only = c.tk.dialog.first;  // the window's first pass only shows the text
     const EditResult result = editfile(c.tk, req, nullptr, &values, &lines);
+    if (req.draw_only) return false;
     const bool automatic = text.framey == std::trunc(text.size * text.lines / 100.0) + 1;
     std::string comment;
     for (const std::string& l : lines) comment += l + '\r';
@@ -291,7 +293,6 @@ bool text_pass(EditorContext& c, Index n) {
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
     const int count = std::clamp(int(lines.size()), 0, 255);
     if (comment.size() > 255) comment = cut(comment, 255);
-    (void)result;
     if (comment == text.comment && size == text.size && frame == text.frametyp) return false;
     text.comment = comment;
     text.lines = std::uint8_t(count);
@@ -340,7 +341,7 @@ bool selection_valid(const EditorContext& c) {
     }
 }
 
-bool pass(EditorContext& c) {
+bool element_pass(EditorContext& c) {
     const Index n = c.ed.movepos;
     switch (c.ed.movetyp) {
         case Selection::Place:
@@ -355,6 +356,13 @@ bool pass(EditorContext& c) {
         default:
             return false;
     }
+}
+
+/// One pass of the dialog; a change is counted, so that a run in progress sees it.
+bool pass(EditorContext& c) {
+    const bool changed = element_pass(c);
+    if (changed) c.net.changed();
+    return changed;
 }
 
 /// Paints (or erases, with erase set) the selected element.
@@ -401,14 +409,6 @@ void open_window(EditorContext& c) {
     activewindow(tk, 0);
 }
 
-/// The element's picture before the dialog, painted over in the background colour.
-template <typename Records>
-void erase_old(EditorContext& c, Records& records, typename Records::value_type& old) {
-    std::swap(records[c.ed.movepos], old);
-    paint_selected(c, true);
-    std::swap(records[c.ed.movepos], old);
-}
-
 void run_window(EditorContext& c) {
     Toolkit& tk = c.tk;
     Window& w = tk.windows.win[std::size_t(c.ed.paramflag)];
@@ -432,6 +432,20 @@ void run_window(EditorContext& c) {
     tk.windows.win[std::size_t(c.ed.paramflag)].back = true;
     activewindow(tk, 0);
     if (changed) c.doc.modify2 = true;
+}
+
+/// Runs the dialog of the selected element, whose record lies in records, and closes its window;
+/// then paints over the element's picture from before the dialog in the background colour, so an
+/// old name or arc kind disappears.
+template <typename Records>
+void run_and_erase_old(EditorContext& c, Records& records) {
+    typename Records::value_type old = records[c.ed.movepos];
+    run_window(c);
+    close_window(c);
+    showmark(c);
+    std::swap(records[c.ed.movepos], old);
+    paint_selected(c, true);
+    std::swap(records[c.ed.movepos], old);
 }
 
 }  // namespace
@@ -490,28 +504,19 @@ void moveinfo(EditorContext& c, bool click) {
         return;
     }
     if (c.ed.paramflag == 0 || !selection_valid(c)) return;
-    const Selection kind = c.ed.movetyp;
-    const Index n = c.ed.movepos;
-    pla old_place = kind == Selection::Place ? c.net.pla[n] : pla{};
-    tra old_trans = kind == Selection::Transition ? c.net.tra[n] : tra{};
-    kan old_arc = (kind == Selection::InputArc || kind == Selection::OutputArc) ? c.net.kan[n] : kan{};
-    txt old_text = kind == Selection::Text ? c.net.txt[n] : txt{};
-    run_window(c);
-    close_window(c);
-    showmark(c);
-    switch (kind) {
+    switch (c.ed.movetyp) {
         case Selection::Place:
-            erase_old(c, c.net.pla, old_place);
+            run_and_erase_old(c, c.net.pla);
             break;
         case Selection::Transition:
-            erase_old(c, c.net.tra, old_trans);
+            run_and_erase_old(c, c.net.tra);
             break;
         case Selection::InputArc:
         case Selection::OutputArc:
-            erase_old(c, c.net.kan, old_arc);
+            run_and_erase_old(c, c.net.kan);
             break;
         case Selection::Text:
-            erase_old(c, c.net.txt, old_text);
+            run_and_erase_old(c, c.net.txt);
             break;
         default:
             break;

@@ -11,7 +11,8 @@ struct EditorServices {
     virtual ~EditorServices() = default;
     /// Saves the model to its file; false when that failed (the shell has then said so).
     [[nodiscard]] virtual bool save_model() = 0;
-    /// Opens the model file in the text editor at line and column; reloads it afterwards.
+    /// Opens the model file in the text editor at line and column (0 and 0: where the shell last
+    /// put it, the place of a syntax error); reloads it afterwards.
     virtual void textual_edit(int linenr, int rownr) = 0;
     /// The end-of-run message for the engine's end code.
     virtual void eosmessage() = 0;

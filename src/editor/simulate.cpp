@@ -1,9 +1,9 @@
 // The five simulation buttons: Reset, Event, Step, Run slow and Run fast.
 #include "editor/editor.h"
 #include "editor/paint.h"
-#include "editor/workpoll.h"
 #include "toolkit/poll.h"
 #include "toolkit/windows.h"
+#include "toolkit/workpoll.h"
 
 namespace quorla {
 namespace {
@@ -28,6 +28,14 @@ void refresh_windows(EditorContext& c) {
         (c.services.*show)();
         activewindow(c.tk, 0);
     }
+}
+
+/// True when input arrived that stops a run: a left press or a typed character, or the window's
+/// close button. Between the polls of the desktop it only counts.
+bool run_stopped(Toolkit& tk, WorkPoll& poll) {
+    if (!poll.due()) return false;
+    const bool stop = poll.take_input([](int k) { return k >= 0 && k != Key::None && k != Key::Consumed; });
+    return stop || tk.input.close_requested;
 }
 
 /// Waits until the button or key that started the action is released; ends at once when nothing
@@ -93,7 +101,7 @@ void runslow(EditorContext& c) {
         showstep(c);
         showstep2(c);
         show_frame(c.tk);
-    } while (!poll.stop() && c.engine.eos == RunEnd::Running);
+    } while (!run_stopped(c.tk, poll) && c.engine.eos == RunEnd::Running);
     end_message(c);
 }
 
@@ -104,7 +112,7 @@ void runfast(EditorContext& c) {
     poll.before_show([&] { showstep(c); });
     for (;;) {
         c.engine.timestep(false);
-        if (poll.stop() || c.engine.eos != RunEnd::Running) break;
+        if (run_stopped(c.tk, poll) || c.engine.eos != RunEnd::Running) break;
     }
     c.tk.input.sleepenable = true;
     showstep(c);

@@ -37,7 +37,7 @@ struct EditorState {
     double markx = 0, marky = 0, markdx = 0, markdy = 0;
     double oldmarkx = 0, oldmarky = 0;  // the mark's corner when the current drag began
     Index lastarc = 0;                  // the arc the last arc hit test chose, for cycling
-    int dragact = 0;                    // 0 none, 1..8 a handle, 9 inside the mark, 10 a rubber band
+    int dragact = 0;                    // 0 a new rubber band, 1..8 a handle, 9 inside the mark
     bool dragflag = false;
     // Window-stack slots of the open monitoring and property windows; 0 = closed.
     int scopeflag = 0, calflag = 0, queueflag = 0, paramflag = 0;

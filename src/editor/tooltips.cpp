@@ -41,11 +41,22 @@ void small_text(Toolkit& tk, int x, int y, const std::string& s) {
     tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 1);
 }
 
+constexpr int kMenuTextWidth = 627;  // the text area of the menu-bar line
+
+/// The line of a menu-bar tooltip, drawn in the small font. The date and time stand at the right:
+/// the blanks before them shrink so that the time is not cut off at the screen's edge.
 std::string menu_line(Toolkit& tk, int n) {
     if (n != kToolCount + int(std::size(kMenuTips))) return kMenuTips[n - kToolCount - 1].text;
-    std::string s = "How do you like it ?";
-    s.resize(78, ' ');
-    return s + datestr(tk) + "  " + timestr(tk);
+    const std::string greeting = "How do you like it ?", when = datestr(tk) + "  " + timestr(tk);
+    tk.screen.set_text_style(Font::Small, TextDirection::Horizontal, 4);
+    std::string s;
+    for (std::size_t pad = 78; pad > greeting.size(); --pad) {
+        s = greeting;
+        s.append(pad - greeting.size(), ' ').append(when);
+        if (tk.screen.text_width(s) <= kMenuTextWidth) break;
+    }
+    tk.screen.set_text_style(Font::Default, TextDirection::Horizontal, 1);
+    return s;
 }
 
 void open_tip(EditorContext& c, int n, bool reuse_menu_window) {
@@ -56,7 +67,11 @@ void open_tip(EditorContext& c, int n, bool reuse_menu_window) {
         savewindow2(tk, t.wx, t.wy, int(std::string(t.text).size()) * 6 + 20, 15, 14);
         small_text(tk, 10, 2, t.text);
     } else {
-        if (!reuse_menu_window) savewindow2(tk, 0, 458, 639, 21, tk.colours.cwindow);
+        // A menu-bar line reuses the window of the one before it, which must be current to be drawn in.
+        if (reuse_menu_window)
+            activewindow(tk, nwin(tk));
+        else
+            savewindow2(tk, 0, 458, 639, 21, tk.colours.cwindow);
         boxcol(tk, 10, 8, 627, 9, tk.colours.cwindow);
         small_text(tk, 10, 5, menu_line(tk, n));
     }

@@ -2,31 +2,13 @@
 
 #include <memory>
 
-#include "export/dxfcanvas.h"
-#include "export/hpglcanvas.h"
+#include "export/canvases.h"
 #include "export/inaexport.h"
-#include "export/latexcanvas.h"
 #include "export/netdrawing.h"
-#include "export/pscanvas.h"
 #include "export/winpetri.h"
 
 namespace quorla {
 namespace {
-
-std::unique_ptr<Canvas> make_canvas(ExportText& out, const DrawingSetup& setup) {
-    switch (setup.format) {
-        case ExportFormat::Dxf:
-            return std::make_unique<DxfCanvas>(out, setup);
-        case ExportFormat::Hpgl:
-        case ExportFormat::Hpgl2:
-        case ExportFormat::Pcl5:
-            return std::make_unique<HpglCanvas>(out, setup);
-        case ExportFormat::Latex:
-            return std::make_unique<LatexCanvas>(out, setup);
-        default:
-            return std::make_unique<PostScriptCanvas>(out, setup);
-    }
-}
 
 void report(const ExportProgress& progress, double fraction) {
     if (progress) progress(fraction);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/numtext.h"
 #include "export/textsafe.h"
@@ -16,11 +18,41 @@ std::string place_at(std::int64_t x, std::int64_t y, std::int64_t maxy) {
     return position(x * 200) + " " + position((maxy - y) * 200);
 }
 
+/// The non-zero cells of each place's row, by transition in rising order. Only the places that an arc
+/// joins to a transition can have one, so the matrix costs its arcs and its blanks, not a walk per cell.
+std::vector<std::vector<std::pair<Index, double>>> matrix_rows(const Net& net) {
+    std::vector<std::vector<std::pair<Index, double>>> rows(net.npla() + 1);
+    std::vector<Index> joined;
+    for (Index j = 1; j <= net.ntra(); ++j) {
+        joined.clear();
+        for (Index k : {net.tra[j].eingkante, net.tra[j].ausgkante})
+            for (; k != 0; k = net.kan[k].tnextkante) joined.push_back(net.kan[k].platzzeiger);
+        std::sort(joined.begin(), joined.end());
+        joined.erase(std::unique(joined.begin(), joined.end()), joined.end());
+        for (Index i : joined) {
+            const double v = incidence(net, i, j);
+            if (v != 0 && i <= net.npla()) rows[i].emplace_back(j, v);
+        }
+    }
+    return rows;
+}
+
 void matrix(const Net& net, ExportText& out) {
     out.line(std::to_string(net.ntra()) + " " + std::to_string(net.npla()));
+    const std::string zero = xstr(0.0, 8, 4) + " ";
+    const auto rows = matrix_rows(net);
+    std::string row;
     for (Index i = 1; i <= net.npla(); ++i) {
-        std::string row;
-        for (Index j = 1; j <= net.ntra(); ++j) row += xstr(incidence(net, i, j), 8, 4) + " ";
+        row.clear();
+        auto cell = rows[i].begin();
+        for (Index j = 1; j <= net.ntra(); ++j) {
+            if (cell != rows[i].end() && cell->first == j) {
+                row += xstr(cell->second, 8, 4) + " ";
+                ++cell;
+            } else {
+                row += zero;
+            }
+        }
         out.line(row);
     }
 }

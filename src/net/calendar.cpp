@@ -68,11 +68,13 @@ void Engine::putfirstsuspect() {
         kon_.push_back(t);
         T[t].test = true;
     }
+    listed_.assign(net_.tra.size(), Listed::Yes);
 }
 
 void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
-    if (T[t].test) return;
+    if (listed_[t] == Listed::Yes) return;
+    listed_[t] = Listed::Yes;
     kon_.push_back(t);
     T[t].test = true;
     note_suspect(T[t]);
@@ -92,41 +94,69 @@ void Engine::recheck_suspects() {
 }
 
 void Engine::putaktsuspect(Index t) {
-    tra* const T = net_.tra.data();
-    kan* const K = net_.kan.data();
-    pla* const P = net_.pla.data();
-    const tra& rec = T[t];
+    const pla* const P = net_.pla.data();
+    const RunPlace* const places = form_.places.data();
+    const Index* const members = form_.members.data();
+    const RunTransition& rt = form_.transitions[t];
+    if (rt.own_lists) {
+        const Index* const listed = form_.suspects.data();
+        for (std::uint32_t m = rt.after_start; m < rt.after_end; ++m) suspect(listed[m]);
+    } else {
+        walk_after_start(rt);
+    }
+    if (uncovered_.empty()) return;
+    // Consumers of a queue whose next cluster the removal uncovered, in the order of the input arcs.
+    const RunArc* const arcs = form_.arcs.data();
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const Index p = arcs[i].place;
+        if (P[p].markierung == 0 || std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
+            continue;
+        const RunPlace& rp = places[p];
+        for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
+    }
+}
+
+void Engine::walk_after_start(const RunTransition& rt) {
+    const RunArc* const arcs = form_.arcs.data();
+    const RunPlace* const places = form_.places.data();
+    const Index* const members = form_.members.data();
     // Producers into the places that t has just taken from.
-    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante)
-        for (Index b = P[K[a].platzzeiger].eingkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const RunPlace& rp = places[arcs[i].place];
+        for (std::uint32_t m = rp.producers; m < rp.few_testers; ++m) suspect(members[m]);
+    }
     // Tests for few tokens, which the removal may now satisfy.
-    for (Index a = rec.eingkante; a != 0; a = K[a].tnextkante) {
-        const Index p = K[a].platzzeiger;
-        for (Index b = P[p].ausgkante; b != 0; b = K[b].pnextkante)
-            if (K[b].richtung == 0 || K[b].richtung == 1) suspect(K[b].transzeiger);
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const RunPlace& rp = places[arcs[i].place];
+        for (std::uint32_t m = rp.few_testers; m < rp.room_testers; ++m) suspect(members[m]);
     }
     // Tests of the free room, which t's reservation has just reduced.
-    for (Index a = rec.ausgkante; a != 0; a = K[a].tnextkante) {
-        const Index p = K[a].platzzeiger;
-        for (Index b = P[p].eingkante; b != 0; b = K[b].pnextkante)
-            if (K[b].richtung == 16 || K[b].richtung == 17) suspect(K[b].transzeiger);
-    }
-    // Consumers of a queue whose next cluster the removal uncovered.
-    for (Index p : uncovered_) {
-        if (P[p].markierung == 0) continue;
-        for (Index b = P[p].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
+        const RunPlace& rp = places[arcs[i].place];
+        for (std::uint32_t m = rp.room_testers; m < rp.consumers; ++m) suspect(members[m]);
     }
 }
 
 void Engine::putdeaktsuspect(Index t) {
     tra* const T = net_.tra.data();
-    kan* const K = net_.kan.data();
-    pla* const P = net_.pla.data();
+    const RunArc* const arcs = form_.arcs.data();
+    const RunPlace* const places = form_.places.data();
+    const Index* const members = form_.members.data();
+    const RunTransition& rt = form_.transitions[t];
     kon_.push_back(t);
     T[t].test = true;
+    listed_[t] = Listed::Yes;
     note_suspect(T[t]);
-    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
-        for (Index b = P[K[a].platzzeiger].ausgkante; b != 0; b = K[b].pnextkante) suspect(K[b].transzeiger);
+    if (rt.own_lists) {
+        const Index* const listed = form_.suspects.data();
+        for (std::uint32_t m = rt.after_end; m < rt.suspects_end; ++m) suspect(listed[m]);
+        return;
+    }
+    // Consumers of the places that have just received tokens.
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
+        const RunPlace& rp = places[arcs[i].place];
+        for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
+    }
 }
 
 void Engine::select(std::size_t pkon) {

@@ -131,6 +131,7 @@ Added addpla(Net& net, std::uint8_t x, std::uint8_t y) {
     place.x = x;
     place.y = y;
     net.pla.push_back(place);
+    net.changed();
     recount_placed(net);
     return {net.npla()};
 }
@@ -144,6 +145,7 @@ Added addtra(Net& net, std::uint8_t x, std::uint8_t y) {
     transition.x = x;
     transition.y = y;
     net.tra.push_back(transition);
+    net.changed();
     recount_placed(net);
     return {net.ntra()};
 }
@@ -167,6 +169,7 @@ Added addkan(Net& net, Index p, Index t, bool output) {
     place_head = e;
     transition_head = e;
     net.kan.push_back(arc);
+    net.changed();
     return {e};
 }
 
@@ -199,12 +202,14 @@ Added addmar(Net& net, Index p) {
     if (start_marking(net, p) >= place.kapazitaet) return {p, AddRefusal::Capacity};
     if (place.anfmarkzeig != 0) {
         ++net.clu[place.anfmarkzeig].size;
+        net.changed();
         return {p};
     }
     if (net.naclu() >= kMaxStartClusters) return {0, AddRefusal::Clusters};
     const std::optional<Index> colour = colour_one(net);
     if (!colour) return {0, AddRefusal::Colours};
     net.clu.push_back(cluster{*colour, 1, 0, 0});
+    net.changed();
     place.anfmarkzeig = net.naclu();
     return {p};
 }
@@ -225,6 +230,7 @@ std::vector<Renumbering> delkan(Net& net, Engine& engine, Index e) {
         r.moved_from = last;
     }
     net.kan.pop_back();
+    net.changed();
     follow(net, engine, r);
     return {r};
 }
@@ -247,6 +253,7 @@ std::vector<Renumbering> delete_place(Net& net, Engine& engine, Index p) {
         r.moved_from = last;
     }
     net.pla.pop_back();
+    net.changed();
     recount_placed(net);
     follow(net, engine, r);
     done.push_back(r);
@@ -269,6 +276,7 @@ std::vector<Renumbering> delete_transition(Net& net, Engine& engine, Index t) {
         r.moved_from = last;
     }
     net.tra.pop_back();
+    net.changed();
     recount_placed(net);
     follow(net, engine, r);
     done.push_back(r);

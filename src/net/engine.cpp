@@ -57,7 +57,16 @@ void Engine::packcluster(Index c) {
     clu_.pop_back();
 }
 
+void Engine::refresh_form() {
+    if (!form_.stale(net_)) return;
+    form_.build(net_);
+    // Edits may have moved transition records, and their suspect flags with them.
+    listed_.assign(net_.tra.size(), Listed::No);
+    for (Index t = 1; t < net_.tra.size(); ++t) listed_[t] = net_.tra[t].test ? Listed::Yes : Listed::No;
+}
+
 void Engine::initsim(bool automatic) {
+    form_.build(net_);
     anfangsbelegung();
     putfirstsuspect();
     kal_.clear();
@@ -191,7 +200,7 @@ bool Engine::complete_due(bool single) {
 bool Engine::start_suspects(bool single) {
     while (!kon_.empty()) {
         const std::size_t pkon = kon_.size();
-        select(pkon);
+        if (pkon > 1 || anac) select(pkon);
         transnr = kon_.back();
         kon_.pop_back();
         if (!konzessionstest(transnr)) continue;
@@ -218,6 +227,7 @@ void Engine::end_of_step() {
 
 void Engine::timestep(bool single) {
     // The net may have been edited since the last call.
+    refresh_form();
     recheck_suspects();
     for (;;) {
         if (stepphase == 0) {

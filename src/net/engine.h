@@ -9,6 +9,7 @@
 #include "net/observer.h"
 #include "net/random.h"
 #include "net/records.h"
+#include "net/runform.h"
 
 namespace quorla {
 
@@ -82,6 +83,9 @@ class Engine {
     void renumber_place(Index from, Index to);
 
   private:
+    /// A suspect flag. A byte of its own type, so that its stores do not make the compiler
+    /// assume that any other value in memory changed.
+    enum class Listed : std::uint8_t { No = 0, Yes = 1 };
     struct CalendarEntry {
         Comp zeit;
         std::uint64_t order;
@@ -94,13 +98,9 @@ class Engine {
         bool all = true;
         int priority = -1;  // the priority of the first listed, -1 before any
     };
-    struct Claim {
-        Index place;
-        Index farbe;
-        std::uint32_t weight;
-    };
 
     // Run initialisation.
+    void refresh_form();
     void anfangsbelegung();
     void packcluster(Index c);
     void putfirstsuspect();
@@ -110,13 +110,16 @@ class Engine {
 
     // Enabling, activation, completion.
     [[nodiscard]] bool konzessionstest(Index t);
-    [[nodiscard]] bool inputs_pass(Index t);
-    [[nodiscard]] bool outputs_pass(Index t);
+    [[nodiscard]] bool inputs_pass(const RunTransition& rt);
+    [[nodiscard]] bool outputs_pass(const RunTransition& rt);
     std::uint32_t available(Index p, Index farbe) const;
-    std::uint32_t available_after_claims(Index p, Index farbe);
-    std::uint32_t draw_weight(const kan& arc);
+    std::uint32_t available_in_all(const pla& place, Index farbe) const;
+    std::uint32_t available_after_earlier(const RunTransition& rt, std::uint32_t i);
+    std::uint32_t claimed_room(const RunTransition& rt, std::uint32_t i) const;
+    std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(Index t);
+    bool took_from_bottom(const pla& place, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
     void deaktivierung(Index t);
@@ -131,6 +134,7 @@ class Engine {
     void note_suspect(const tra& rec);
     void recheck_suspects();
     void putaktsuspect(Index t);
+    void walk_after_start(const RunTransition& rt);
     void putdeaktsuspect(Index t);
     void select(std::size_t pkon);
     std::size_t random_choice(std::size_t pkon);
@@ -149,7 +153,8 @@ class Engine {
     std::uint64_t scheduled_ = 0;     // completions scheduled, which orders equal times
     std::vector<Index> kon_;          // suspect list
     Uniformity kon_uniform_;          // of the suspects listed since the step call began
-    std::vector<Claim> claims_;       // enabling test: tokens and room taken by earlier arcs
+    RunForm form_;                    // the net's structure as the steps walk it
+    std::vector<Listed> listed_;      // by transition: its suspect flag, kept beside the record's
     std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
     bool zeitsprung_ = false;         // the next calendar entry lies at a later time

@@ -43,12 +43,9 @@ char discipline_of(const pla& p, Index farbe) { return farbe == 0 ? 'f' : char(p
 
 }  // namespace
 
-std::uint32_t Engine::draw_weight(const kan& arc) {
+std::uint32_t Engine::draw_weight(const RunArc& ra, const kan& arc) {
     // Most weights are whole constants within range, which stand for themselves.
-    if (arc.verteilung == 'k' && arc.parameter1 >= 0 && arc.parameter1 <= float(kMaxWeight) &&
-        float(std::uint32_t(arc.parameter1)) == arc.parameter1)
-        return std::uint32_t(arc.parameter1);
-    return sampled_weight(arc);
+    return ra.constant ? ra.weight : sampled_weight(arc);
 }
 
 std::uint32_t Engine::sampled_weight(const kan& arc) {
@@ -58,7 +55,7 @@ std::uint32_t Engine::sampled_weight(const kan& arc) {
     return std::uint32_t(std::clamp(w, 0.0, kMaxWeight));
 }
 
-std::uint32_t Engine::available(Index p, Index farbe) const {
+inline std::uint32_t Engine::available(Index p, Index farbe) const {
     const pla* const P = net_.pla.data();
     const pla& place = P[p];
     if (place.markierung == 0) return 0;
@@ -68,51 +65,67 @@ std::uint32_t Engine::available(Index p, Index farbe) const {
         const cluster& bottom = clu_[place.markzeigbot];
         return bottom.farbe == farbe ? bottom.size : 0;
     }
+    return available_in_all(place, farbe);
+}
+
+std::uint32_t Engine::available_in_all(const pla& place, Index farbe) const {
     std::uint64_t sum = 0;
     for (std::int64_t c = std::int64_t(place.markzeigbot); c > 0; c = clu_[std::size_t(c)].nextcluster)
         if (farbe == 0 || clu_[std::size_t(c)].farbe == farbe) sum += clu_[std::size_t(c)].size;
     return std::uint32_t(std::min<std::uint64_t>(sum, 0xffffffffu));
 }
 
-std::uint32_t Engine::available_after_claims(Index p, Index farbe) {
-    pla* const P = net_.pla.data();
+std::uint32_t Engine::available_after_earlier(const RunTransition& rt, std::uint32_t i) {
+    const pla* const P = net_.pla.data();
+    const kan* const K = net_.kan.data();
+    const RunArc* const arcs = form_.arcs.data();
+    const Index p = arcs[i].place;
     const pla& place = P[p];
     scratch_.clear();
     if (place.markierung > 0)
         for (std::int64_t c = std::int64_t(place.markzeigbot); c > 0; c = clu_[std::size_t(c)].nextcluster)
             scratch_.push_back(clu_[std::size_t(c)]);
-    for (const Claim& claim : claims_)
-        if (claim.place == p)
-            take_from(scratch_, claim.farbe, claim.weight, discipline_of(place, claim.farbe));
+    // The earlier moving arcs of this place take what they weigh now.
+    for (std::uint32_t j = rt.inputs; j < i; ++j)
+        if (arcs[j].moving() && arcs[j].place == p)
+            take_from(scratch_, arcs[j].farbe, K[arcs[j].arc].gewicht, discipline_of(place, arcs[j].farbe));
     // An arc never sees more than it would alone.
-    return std::min(available(p, farbe), offered(scratch_, farbe, char(place.queuetyp)));
+    return std::min(available(p, arcs[i].farbe), offered(scratch_, arcs[i].farbe, char(place.queuetyp)));
+}
+
+std::uint32_t Engine::claimed_room(const RunTransition& rt, std::uint32_t i) const {
+    const kan* const K = net_.kan.data();
+    const RunArc* const arcs = form_.arcs.data();
+    std::uint64_t claimed = 0;
+    for (std::uint32_t j = rt.outputs; j < i; ++j)
+        if (arcs[j].moving() && arcs[j].place == arcs[i].place) claimed += K[arcs[j].arc].gewicht;
+    return std::uint32_t(std::min<std::uint64_t>(claimed, 0xffffffffu));
 }
 
 bool Engine::konzessionstest(Index t) {
     tra* const T = net_.tra.data();
     tra& transition = T[t];
     transition.test = false;
+    listed_[t] = Listed::No;
     if (transition.aktiv) return false;
-    return inputs_pass(t) && outputs_pass(t);
+    const RunTransition& rt = form_.transitions[t];
+    return inputs_pass(rt) && outputs_pass(rt);
 }
 
-bool Engine::inputs_pass(Index t) {
-    tra* const T = net_.tra.data();
+bool Engine::inputs_pass(const RunTransition& rt) {
     kan* const K = net_.kan.data();
-    claims_.clear();
-    for (Index a = T[t].eingkante; a != 0; a = K[a].tnextkante) {
-        kan& arc = K[a];
-        const Index p = arc.platzzeiger;
-        const std::uint32_t w = draw_weight(arc);
+    const RunArc* const arcs = form_.arcs.data();
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const RunArc& ra = arcs[i];
+        kan& arc = K[ra.arc];
+        const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
         arc.loss = 0;
-        bool claimed = false;
-        for (const Claim& c : claims_) claimed = claimed || c.place == p;
         // Test arcs see the place as it stands; moving arcs what the arcs before them leave.
         const std::uint32_t avail =
-            arc.is_test() || !claimed ? available(p, arc.farbe) : available_after_claims(p, arc.farbe);
+            ra.moving() && ra.shared ? available_after_earlier(rt, i) : available(ra.place, ra.farbe);
         bool pass = true;
-        switch (arc.kind()) {
+        switch (ArcKind(ra.kind)) {
             case ArcKind::TestLess:
                 pass = avail <= w;
                 break;
@@ -128,35 +141,33 @@ bool Engine::inputs_pass(Index t) {
             case ArcKind::Move:
                 arc.gewicht = std::min(w, avail);
                 break;
+            default:
+                break;
         }
-        if (arc.is_test()) arc.gewicht = 0;
+        if (!ra.moving()) arc.gewicht = 0;
         if (!pass) return false;
-        // Only the arcs behind this one look at its claim.
-        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
 
-bool Engine::outputs_pass(Index t) {
-    tra* const T = net_.tra.data();
+bool Engine::outputs_pass(const RunTransition& rt) {
     kan* const K = net_.kan.data();
-    pla* const P = net_.pla.data();
-    claims_.clear();
-    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante) {
-        kan& arc = K[a];
-        const Index p = arc.platzzeiger;
-        const std::uint32_t w = draw_weight(arc);
+    const pla* const P = net_.pla.data();
+    const RunArc* const arcs = form_.arcs.data();
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
+        const RunArc& ra = arcs[i];
+        kan& arc = K[ra.arc];
+        const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
         arc.loss = 0;
-        const pla& place = P[p];
+        const pla& place = P[ra.place];
         std::int64_t held = std::int64_t(place.markierung) + place.reserviert;
-        if (!arc.is_test())
-            for (const Claim& c : claims_)
-                if (c.place == p) held += c.weight;
+        // Moving arcs see the room that the arcs before them leave.
+        if (ra.moving() && ra.shared) held += claimed_room(rt, i);
         const std::int64_t s = held + w;
         const std::int64_t kap = place.kapazitaet;
         bool pass = true;
-        switch (arc.kind()) {
+        switch (ArcKind(ra.kind)) {
             case ArcKind::TestLess:
                 pass = kap <= s;
                 break;
@@ -164,8 +175,6 @@ bool Engine::outputs_pass(Index t) {
                 pass = kap == s;
                 break;
             case ArcKind::TestGreater:
-                pass = kap >= s;
-                break;
             case ArcKind::Normal:
                 pass = kap >= s;
                 break;
@@ -176,11 +185,11 @@ bool Engine::outputs_pass(Index t) {
                     arc.loss = w - arc.gewicht;
                 }
                 break;
+            default:
+                break;
         }
-        if (arc.is_test()) arc.gewicht = 0;
+        if (!ra.moving()) arc.gewicht = 0;
         if (!pass) return false;
-        // Only the arcs behind this one look at its claim.
-        if (!arc.is_test() && arc.tnextkante != 0) claims_.push_back(Claim{p, arc.farbe, arc.gewicht});
     }
     return true;
 }
@@ -189,20 +198,24 @@ void Engine::aktivierung(Index t) {
     tra* const T = net_.tra.data();
     kan* const K = net_.kan.data();
     pla* const P = net_.pla.data();
+    const RunArc* const arcs = form_.arcs.data();
+    const RunTransition& rt = form_.transitions[t];
     T[t].aktiv = true;
     uncovered_.clear();
-    for (Index a = T[t].eingkante; a != 0; a = K[a].tnextkante) {
-        kan& arc = K[a];
-        pla& place = P[arc.platzzeiger];
-        messplatz(net_, watch, time, a,
-                  Flow::Out);  // before the marking changes: the queue length is an integral
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const RunArc& ra = arcs[i];
+        kan& arc = K[ra.arc];
+        pla& place = P[ra.place];
+        // Before the marking changes: the queue length is an integral.
+        messplatz(net_, watch, time, ra.arc, Flow::Out);
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
-        if (w > 0) take_tokens(arc.platzzeiger, arc.farbe, w, discipline_of(place, arc.farbe));
-        if (takes_from_bottom(discipline_of(place, arc.farbe))) arc.gewicht = 0;
+        const char discipline = discipline_of(place, ra.farbe);
+        if (w > 0 && !took_from_bottom(place, w, discipline)) take_tokens(ra.place, ra.farbe, w, discipline);
+        if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
-    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante)
-        P[K[a].platzzeiger].reserviert += K[a].gewicht;
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i)
+        P[arcs[i].place].reserviert += K[arcs[i].arc].gewicht;
     execprog(t);
 }
 
@@ -226,6 +239,15 @@ void Engine::unlink(Index p, Index c) {
     if (bottom_gone && queue && std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
         uncovered_.push_back(p);
     packcluster(c);
+}
+
+bool Engine::took_from_bottom(const pla& place, std::uint32_t w, char discipline) {
+    // The common case: the bottom cluster holds more than the arc takes.
+    const Index c = place.markzeigbot;
+    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w >= clu_[c].size)
+        return false;
+    clu_[c].size -= w;
+    return true;
 }
 
 void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline) {
@@ -254,17 +276,19 @@ void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline)
 
 void Engine::deaktivierung(Index t) {
     tra* const T = net_.tra.data();
-    kan* const K = net_.kan.data();
+    const kan* const K = net_.kan.data();
     pla* const P = net_.pla.data();
+    const RunArc* const arcs = form_.arcs.data();
+    const RunTransition& rt = form_.transitions[t];
     T[t].aktiv = false;
     messtrans(net_, watch, time, t, 1.0f, TransitionEvent::Completion);
-    for (Index a = T[t].ausgkante; a != 0; a = K[a].tnextkante) {
-        const kan& arc = K[a];
-        messplatz(net_, watch, time, a, Flow::In);
-        const std::uint32_t w = arc.gewicht;
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
+        const RunArc& ra = arcs[i];
+        messplatz(net_, watch, time, ra.arc, Flow::In);
+        const std::uint32_t w = K[ra.arc].gewicht;
         if (w == 0) continue;
-        put_tokens(arc.platzzeiger, arc.farbe, w);
-        pla& place = P[arc.platzzeiger];
+        put_tokens(ra.place, ra.farbe, w);
+        pla& place = P[ra.place];
         place.reserviert -= std::min(place.reserviert, w);
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
@@ -317,9 +341,9 @@ void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {
 }
 
 void Engine::execprog(Index t) {
-    tra* const T = net_.tra.data();
-    const std::string& name = T[t].name;
-    if (name.empty() || name[0] != '#' || speedflag || observer_ == nullptr) return;
+    if (observer_ == nullptr || speedflag) return;
+    const std::string& name = net_.tra[t].name;
+    if (name.empty() || name[0] != '#') return;
     observer_->execprog(name.substr(1, 8) + ".exe", "");
 }
 

@@ -35,7 +35,7 @@ enum Kind : std::uint8_t {
 class Reader {
   public:
     Reader(std::string_view text, Net& net, const TableSource& tables)
-        : lines_(split_lines(text)), net_(net), tables_(tables) {}
+        : text_(text), net_(net), tables_(tables) {}
 
     std::optional<SyntaxError> run();
 
@@ -65,8 +65,11 @@ class Reader {
     bool room(std::size_t used, std::size_t capacity);
     void error() { tok_->fail(); }
 
-    std::vector<std::string> lines_;
-    std::size_t next_ = 0;
+    bool more_lines() const { return next_ < text_.size(); }
+    std::string take_line();
+
+    std::string_view text_;  // taken line by line: a large model is not held twice
+    std::size_t next_ = 0;   // where the next line begins
     Net& net_;
     const TableSource& tables_;
     Tokens* tok_ = nullptr;
@@ -78,9 +81,9 @@ class Reader {
 
 std::optional<SyntaxError> Reader::run() {
     clearmodel(net_);
-    while (next_ < lines_.size()) {
+    while (more_lines()) {
         ++linenr_;
-        const std::string line = cut(lines_[next_++], kMaxLine);
+        const std::string line = take_line();
         Tokens tok(line);
         tok_ = &tok;
         read_line(line);
@@ -276,10 +279,19 @@ void Reader::text() {
     }
 }
 
+/// The next line without its line end (LF or CR LF), cut to the longest line the format has.
+std::string Reader::take_line() {
+    const std::size_t end = std::min(text_.find('\n', next_), text_.size());
+    std::string_view line = text_.substr(next_, end - next_);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    next_ = end + 1;
+    return cut(line, kMaxLine);
+}
+
 std::string Reader::next_text_line() {
-    if (next_ >= lines_.size()) return {};
+    if (!more_lines()) return {};
     ++linenr_;
-    return cut(lines_[next_++], kMaxLine);
+    return take_line();
 }
 
 bool Reader::bind(std::string_view token, std::uint8_t kind, Index element) {
@@ -420,6 +432,7 @@ void Reader::position(std::uint8_t& x, std::uint8_t& y) {
 }  // namespace
 
 std::optional<SyntaxError> read_model(std::string_view text, Net& net, const TableSource& tables) {
+    net.changed();
     Reader reader(text, net, tables);
     return reader.run();
 }

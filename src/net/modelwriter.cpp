@@ -72,7 +72,7 @@ class Writer {
     std::string run();
 
   private:
-    void emit(const std::string& line) { out_ += line + "\r\n"; }
+    void emit(const std::string& line) { out_.append(line).append("\r\n"); }
     void place(Index k);
     void transition(Index k);
     void text(Index k);
@@ -93,7 +93,18 @@ std::vector<std::vector<Index>> by_remark(const Array& array, Index remarks) {
     return groups;
 }
 
+/// About the length of the model text: element lines run to their position at column 74, arc lines
+/// to about column 50. Reserved at once, a large net's text is not copied as it grows.
+std::size_t expected_length(const Net& net) {
+    std::size_t n = 90 * (std::size_t(net.npla()) + net.ntra() + net.ntxt()) + 56 * std::size_t(net.nkan()) +
+                    18 * std::size_t(net.naclu());
+    for (const quorla::txt& t : net.txt) n += t.comment.size() + 2 * t.lines;
+    for (const std::string& r : net.remark) n += r.size() + 2;
+    return n;
+}
+
 std::string Writer::run() {
+    out_.reserve(expected_length(net_));
     const Index remarks = net_.remnr();
     const auto texts = by_remark(net_.txt, remarks);
     const auto places = by_remark(net_.pla, remarks);
@@ -108,7 +119,7 @@ std::string Writer::run() {
         for (Index k : transitions[i + 1]) transition(k);
     }
     for (Index k : transitions[0]) transition(k);
-    return out_;
+    return std::move(out_);  // the text of a large net is not held twice
 }
 
 void Writer::settling() {

@@ -34,6 +34,7 @@ std::int64_t arraymem(const Capacities& c) {
 }
 
 void clearmodel(Net& net) {
+    net.changed();
     net.tra.resize(1);
     net.kan.resize(1);
     net.pla.resize(1);

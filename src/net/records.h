@@ -223,6 +223,11 @@ struct Net {
     Comp settle = 0;                                // settling time in time units
     bool settle_line = false;                       // the model file read last had a settling line
     std::vector<std::string> remark{""};            // remark lines 1..remnr() in file order
+    std::uint64_t revision = 0;                     // counts the changes of elements; a run rebuilds
+                                                    // what it keeps of the net when this moves
+
+    /// Counts a change of the elements, so that a run sees it at its next step.
+    void changed() { ++revision; }
 
     [[nodiscard]] Index ntra() const { return Index(tra.size() - 1); }
     [[nodiscard]] Index nkan() const { return Index(kan.size() - 1); }

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "base/text.h"
 
@@ -88,12 +87,19 @@ std::optional<std::string> read_file(const std::string& path) {
     const std::string real = resolve_name(path);
     std::error_code ec;
     if (fs::is_directory(real, ec)) return std::nullopt;
-    std::ifstream in(real, std::ios::binary);
+    std::ifstream in(real, std::ios::binary | std::ios::ate);
     if (!in) return std::nullopt;
-    std::ostringstream out;
-    out << in.rdbuf();
+    // Room for the whole file at once, so a large model is not held twice while it is read; a file
+    // that grows meanwhile, or has no size, is still read to its end.
+    const std::streamoff size = in.tellg();
+    if (size >= 0) in.seekg(0);
+    in.clear();
+    std::string bytes;
+    if (size > 0) bytes.reserve(std::size_t(size));
+    char block[65536];
+    while (in.read(block, sizeof block) || in.gcount() > 0) bytes.append(block, std::size_t(in.gcount()));
     if (in.bad()) return std::nullopt;
-    return out.str();
+    return bytes;
 }
 
 bool write_file_safely(const std::string& path, std::string_view bytes) {

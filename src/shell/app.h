@@ -59,12 +59,11 @@ struct App : Document {
 
     MenuBar menubar{{"", "File", "Test", "Solve", "Options", "Help"},
                     {false, true, false, false, true, true}};
-    SubMenu solvemenu_state{
-        {"Distribution", "Mean Values", "Experiment", std::string(1, char(196)), "Reachability"},
-        {true, true, true, true, true},
-        1,
-        0,
-        12};
+    SubMenu solvemenu_state{{"Distribution", "Mean Values", "Experiment", separator_row(12), "Reachability"},
+                            {true, true, true, true, true},
+                            1,
+                            0,
+                            12};
     SubMenu viewmenu_state{{"Options", "Save"}, {true, true}, 1, 0, 7};
     SubMenu helpmenu_state{{"Help      F1", "About"}, {true, true}, 1, 0, 12};
 

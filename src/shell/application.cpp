@@ -1,6 +1,6 @@
 #include "shell/application.h"
 
-#include <algorithm>
+#include <filesystem>
 #include <iostream>
 
 #include "editor/editor.h"
@@ -21,11 +21,17 @@
 namespace quorla {
 namespace {
 
-/// The directory part of a command-line model name, and the name.
+/// The directory part of a command-line model name, made absolute against the current directory
+/// (in path), and the name.
 void split_argument(App& app, const std::string& arg) {
     const std::size_t slash = arg.find_last_of('/');
     app.filename = slash == std::string::npos ? arg : arg.substr(slash + 1);
-    if (slash != std::string::npos) app.path = arg.substr(0, slash + 1);
+    if (slash == std::string::npos) return;
+    const std::string dir = arg.substr(0, slash + 1);
+    // An absolute directory keeps ".." of the file dialogs and the remembered path meaningful.
+    std::string normal = std::filesystem::path(dir.front() == '/' ? dir : app.path + dir).lexically_normal();
+    if (normal.empty() || normal.back() != '/') normal += '/';
+    app.path = normal;
 }
 
 void analysis_defaults(App& app) {
@@ -57,42 +63,8 @@ void main_screen(App& app) {
 
 }  // namespace
 
-bool open_model(App& app, const std::string& file) {
-    EditorContext c = app.editor_context();
-    // The remarks file is a work file of this run: the end of the program erases it.
-    const std::string remarks = current_directory() + "quorla.rem";
-    if (std::find(app.tk.work_files.begin(), app.tk.work_files.end(), remarks) == app.tk.work_files.end())
-        app.tk.work_files.push_back(remarks);
-    const LoadResult r = loadmodel(file, app.net, remarks);
-    app.syntax = false;
-    if (!r.opened) {
-        ok(app.tk, 215, 200, "Can`t open file");
-        return false;
-    }
-    app.loadflag = true;
-    if (r.error) {
-        app.syntax = true;
-        recount_placed(app.net);
-        app.engine.initsim(false);
-        xscroll(c);
-        show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
-        return false;
-    }
-    recount_placed(app.net);
-    if (app.editor_settings.loadc && (app.net.netnpla < app.net.npla() || app.net.netntra < app.net.ntra()))
-        autoplace(c, false);
-    app.engine.getspeed();
-    initrnd(app.engine.rng);
-    app.engine.initsim(false);
-    autozoom(app.net, app.view);
-    return true;
-}
-
 void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config) {
-    // The program's own directory, unless the caller chose one (a test keeps to its scratch folder).
-    if (app.basedir.empty()) app.basedir = executable_directory();
     app.path = app.basedir;
-    app.tk.basedir = app.basedir;
     shell_start_stages(app, args);
     announce_stage("Array error");
     const std::optional<Index> n = array_count(config.largest_free_block, config.pmode);
@@ -113,14 +85,17 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
     if (!directory_exists(app.path)) app.path = app.basedir;
     app.load_save_exit = args.size() >= 2;
     main_screen(app);
-    if (!args.empty()) {
-        if (open_model(app, app.path + app.filename)) {
-            if (app.load_save_exit) save_and_exit(app);
-        } else {
-            app.filename = "noname.pel";
-        }
-        main_screen(app);
+    // A model named on the command line, or the remembered one when "open last file" is set (a
+    // remembered file that is gone is no error: the start goes on with the empty model).
+    const bool remembered = args.empty() && app.settings.oldfilec && file_exists(app.path + app.filename);
+    if (args.empty() && !remembered) return;
+    if (open_model_file(app, app.path, app.filename)) {
+        if (app.load_save_exit) save_and_exit(app);
+    } else {
+        app.filename = "noname.pel";
+        app.shellstate.linenr = app.shellstate.rownr = 1;  // the failed file is not the one edited
     }
+    main_screen(app);
 }
 
 void main_loop(App& app) {
@@ -167,6 +142,7 @@ int run_application(int argc, char** argv, const BuildConfig& config, const Host
         tk = initwin(config, open_host, host);
         tk->exit_options.skip_animation = argc > 1;
         app = std::make_unique<App>(*tk);
+        app->basedir = tk->basedir = executable_directory();
         ShellParts parts(*app);
         install_shell(*app, parts);
         EditorContext context = app->editor_context();

@@ -17,14 +17,9 @@ using HostFactory = std::function<std::unique_ptr<Host>(std::string& cause)>;
 /// Runs the program and returns its exit code.
 int run_application(int argc, char** argv, const BuildConfig& config, const HostFactory& open_host);
 
-/// Loads a model file into the application: the syntax error window on a syntax error, "Can`t
-/// open file" when it cannot be read, placing when positions are missing; after a load the speed
-/// benchmark, the seeds and the run's start. True when it loaded.
-bool open_model(App& app, const std::string& file);
-
-/// The start-up of the application after the toolkit's: stages, model from the command line,
-/// the screen. args are the command-line arguments after the program's name. The program's directory
-/// is the executable's unless app.basedir is set already.
+/// The start-up of the application after the toolkit's, with basedir set: stages, the model from the
+/// command line or the one remembered, the screen. args are the command-line arguments after the
+/// program's name.
 void start_application(App& app, const std::vector<std::string>& args, const BuildConfig& config);
 
 /// The main loop: the editor and the menu bar take turns until the program ends.

@@ -7,6 +7,7 @@
 #include "shell/filedialogs.h"
 #include "shell/modelio.h"
 #include "shell/statistics.h"
+#include "shell/submenu.h"
 #include "toolkit/dialog.h"
 #include "toolkit/exit.h"
 #include "toolkit/menus.h"
@@ -127,17 +128,13 @@ void quit(App& app) {
 }
 
 void filemenu(App& app) {
-    Toolkit& tk = app.tk;
-    SubMenu& sub = app.shellstate.file_sub;
-    for (;;) {
-        // Test and Solve follow the model; the File title stays highlighted while its submenu is open.
-        freshmenu(tk, app.menubar, false, app.loadflag && app.net.ntra() > 0);
-        setsub(tk, menpos(app.menubar, 1), sub);
-        const int result = getsub(tk, app.menubar, sub);
-        takesub(tk);
-        if (result != 13) return;
-        file_action(app, sub.top + sub.sel);
-    }
+    // Test and Solve follow the model; the File title stays highlighted while its submenu is open.
+    const auto fresh = [&app] { freshmenu(app.tk, app.menubar, false, app.loadflag && app.net.ntra() > 0); };
+    fresh();
+    run_submenu(app.tk, app.menubar, 1, app.shellstate.file_sub, [&](int row) {
+        file_action(app, row);
+        fresh();
+    });
 }
 
 }  // namespace quorla

@@ -37,13 +37,12 @@ void shell_start_stages(App& app, const std::vector<std::string>& args) {
     Toolkit& tk = app.tk;
     announce_stage("Ini-file error");
     (void)loadini(app.settings_refs());  // a missing file leaves every default
-    app.view.scrfx = app.editor_settings.scrfx;
-    app.view.pzoom = app.view.scrfx == 50 ? 3 : app.view.scrfx == 20 ? 2 : 1;
-    app.view.update_scale();
+    view_takes_zoom(app);
     announce_stage("Language error");
     getlanguage(app.shellstate.langs, tk);
     announce_stage("Logo error");
-    tk.exit_options.skip_animation = !args.empty() || app.settings.faststartc;
+    app.shellstate.arguments = !args.empty();
+    follow_fast_start(app);
     logo(tk, args.empty() && !app.settings.faststartc);
     const Settings& s = app.settings;
     if (s.oldpathc || s.oldfilec) app.path = s.oldpathname;

@@ -44,14 +44,18 @@ std::string model_file_name(const std::string& dir, const std::string& name) {
 bool savemodel(const std::string& dir, const std::string& name, const Net& net, const ModelFileOps& ops) {
     const std::string file = model_file_name(dir, name);
     const std::string backup = file.substr(0, file.size() - 1) + (file.back() == 'L' ? "B" : "b");
-    const std::string bytes = write_model(net);
-    const std::optional<std::string> previous = ops.exists(file) ? ops.read(file) : std::nullopt;
     const std::optional<std::string> old_backup = ops.exists(backup) ? ops.read(backup) : std::nullopt;
     // Each write replaces its file whole, so at every moment the model file is the old or the
-    // new text and the backup the old backup or the old model.
-    if (previous && !ops.write(backup, *previous)) return false;
-    if (ops.write(file, bytes)) return true;
-    if (previous) {
+    // new text and the backup the old backup or the old model. The old model is let go before the
+    // new text is made, so a large model is held in memory once, not twice.
+    bool had_previous = false;
+    if (ops.exists(file)) {
+        const std::optional<std::string> previous = ops.read(file);
+        if (previous && !ops.write(backup, *previous)) return false;
+        had_previous = previous.has_value();
+    }
+    if (ops.write(file, write_model(net))) return true;
+    if (had_previous) {
         if (old_backup) {
             (void)ops.write(backup, *old_backup);
         } else {

@@ -1,11 +1,15 @@
 #include "shell/modelio.h"
 
+#include <algorithm>
+
 #include "editor/editor.h"
 #include "platform/files.h"
 #include "shell/app.h"
+#include "shell/selectors.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/menus.h"
+#include "toolkit/progress.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
@@ -31,9 +35,11 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file beside the program, erased at the end of the run.
+/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
+/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
+/// nothing.
 std::string remarks_file(App& app) {
-    std::string file = app.tk.basedir + "quorla.rem";
+    std::string file = current_directory() + "quorla.rem";
     auto& work = app.tk.work_files;
     if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
     return file;
@@ -45,8 +51,6 @@ void keep_within(Index& e, Index count) {
 }
 
 }  // namespace
-
-Index observed_count(const Net& net, int kind) { return kind >= 4 && kind <= 8 ? net.npla() : net.ntra(); }
 
 std::string model_dir(const App& app) {
     return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;
@@ -68,6 +72,7 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     } else if (r.error) {
         app.shellstate.linenr = r.error->line;
         app.shellstate.rownr = r.error->column;
+        redraw_model(app);  // the emptied model behind the window
         show_syntax_error(app.tk, app.editor_settings.colours, *r.error);
     } else {
         start_loaded_model(app);
@@ -77,7 +82,14 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
 }
 
 bool save_model_as(App& app, const std::string& dir, const std::string& name) {
-    if (!savemodel(dir, name, app.net, app.shellstate.files)) {
+    bool saved = false;
+    {
+        // The text is made in memory at once: the strip shows the save begun, and done.
+        ProgressStrip strip(app.tk, "Saving Model ...");
+        saved = savemodel(dir, name, app.net, app.shellstate.files);
+        if (saved) strip.show(1.0);
+    }
+    if (!saved) {
         ok(app.tk, 215, 205, "Can`t create file");
         return false;
     }
@@ -139,6 +151,14 @@ void rebuild_main_screen(App& app) {
     showstatus(c);
     xscroll(c);
     draw_scroll_bars(app);
+    // The zoom buttons in the corner between the scroll bars: the full-screen pictures cover them.
+    const View& v = app.view;
+    const bool first = tk.dialog.first;
+    tk.dialog.first = true;  // the buttons only draw themselves
+    int unused = 0;
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 1, 22, 10, "+", unused);
+    buttonact(tk, v.xpix2 + 1, v.ypix2 + 11, 22, 10, "-", unused);
+    tk.dialog.first = first;
 }
 
 void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }

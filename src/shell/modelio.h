@@ -10,9 +10,6 @@ namespace quorla {
 
 struct App;
 
-/// The elements an observation kind is taken of: places for 4 to 8, transitions otherwise.
-[[nodiscard]] Index observed_count(const Net& net, int kind);
-
 /// The directory the model lives in: where it was loaded from or last saved to.
 [[nodiscard]] std::string model_dir(const App& app);
 /// Fixes the model's directory before a dialog lets the user browse away from it.

@@ -5,9 +5,10 @@
 
 #include "base/numtext.h"
 #include "base/text.h"
+#include "net/distributions.h"
 #include "net/measures.h"
 #include "shell/drawing.h"
-#include "shell/testmenu.h"
+#include "shell/selectors.h"
 #include "toolkit/controls.h"
 #include "toolkit/lists.h"
 #include "toolkit/plots.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int X = Scope::x, Y = Scope::y, A = Scope::a, B = Scope::b;
 constexpr std::uint8_t kPlot = 2, kMean = 10, kCurve = 14;
-constexpr double kTimeEnd = 9.223372037e18;
 
 void scope_labels(Toolkit& tk, const Scope& s, const Engine& run) {
     const std::uint8_t bg = tk.colours.cwindow;
@@ -51,8 +51,6 @@ void draw_sample(Toolkit& tk, Scope& s, const Engine& run) {
     if (scroll) tk.screen.put_image(X, Y, before, PutOp::Copy);
 }
 
-bool is_place_kind(int kind) { return kind >= 4 && kind <= 8; }
-
 /// Waits for the next press or held left button; true when it lies inside the current window.
 bool next_click_inside(Toolkit& tk) {
     tk.dialog.first = false;
@@ -63,6 +61,15 @@ bool next_click_inside(Toolkit& tk) {
     const bool mouse =
         k == Key::LeftPress || k == Key::LeftHeld || k == Key::RightPress || k == Key::LeftDouble;
     return !mouse || areaxy(tk.input.mouse_clicked_x, tk.input.mouse_clicked_y, w.x, w.y, w.dx, w.dy);
+}
+
+/// Opens a framed monitoring window on the screen, with the small font set for its labels.
+void open_monitor(Toolkit& tk, int x, int y, int w, int h, const char* title) {
+    activewindow(tk, 0);
+    savewindow(tk, x, y, w, h, true);
+    default_font(tk);
+    winframe(tk, title, 3);
+    small_font(tk);
 }
 
 /// Opens a monitoring window's settings loop: the window current, not in the background.
@@ -78,13 +85,6 @@ void end_settings(Toolkit& tk, int slot) {
     tk.windows.win[slot].back = true;
     activewindow(tk, 0);
     tk.dialog.first = true;
-}
-
-/// A list positioned at entry e (from 1) with rows visible.
-void position_list(ListState& list, Index e, int rows) {
-    const int i = e >= 1 && int(e) <= list.n() ? int(e) : 1;
-    list.top = i > rows ? i - rows : 0;
-    list.sel = i - list.top;
 }
 
 /// The text colour that reads on a bar of colour c.
@@ -105,11 +105,7 @@ int scope_row(const Scope& s, double v) {
 
 void setscope(Toolkit& tk, Scope& s, Net&, Engine& run) {
     DrawStateGuard guard(tk.screen);
-    activewindow(tk, 0);
-    savewindow(tk, 60, 280, 530, 150, true);
-    default_font(tk);
-    winframe(tk, "Real Time Scope", 3);
-    small_font(tk);
+    open_monitor(tk, 60, 280, 530, 150, "Real Time Scope");
     outstr(tk, X + A + 22, Y - 10, "test-value", tk.colours.cframe, no_bar);
     outstr(tk, X + A + 22, Y + 15, "test-point", tk.colours.cframe, no_bar);
     outstr(tk, X + A + 22, Y + 51, "x-axis    measure   time", tk.colours.cframe, no_bar);
@@ -171,7 +167,7 @@ void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run) {
     Watch& w = run.watch;
     ListState& kinds = s.observation_list;
     if (kinds.entries.empty()) {
-        for (int k = 1; k <= 9; ++k) kinds.entries.push_back(kVmessname[k]);
+        kinds.entries = observation_names();
         position_list(kinds, w.fxy2, 4);
     }
     bool first_pass = true;
@@ -184,7 +180,7 @@ void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run) {
             s.yr = 2.0;
             clearscope(tk, s, run);
         }
-        if (first_pass || is_place_kind(kind_before) != is_place_kind(w.fxy2)) {
+        if (first_pass || is_place_observation(kind_before) != is_place_observation(w.fxy2)) {
             s.element_list.entries = observed_names(net, w.fxy2);
             if (!first_pass || w.messnr > Index(s.element_list.n())) w.messnr = 1;
             position_list(s.element_list, w.messnr, 4);
@@ -196,18 +192,14 @@ void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run) {
         buttonradio(tk, X + A + 66, 82, {"    ", "    "}, s.scopescale,
                     false);  // boxes before "measure" and "time"
         double t = double(s.t);
-        if (number_field(tk, X + A + 25, 99, t, 17, 10, 10, kTimeEnd - 1)) s.t = Comp(round_even(t));
+        if (number_field(tk, X + A + 25, 99, t, 17, 10, 10, kMaxTime - 1)) s.t = Comp(round_even(t));
     } while (next_click_inside(tk));
     end_settings(tk, slot);
 }
 
 void setcalendar(Toolkit& tk) {
     DrawStateGuard guard(tk.screen);
-    activewindow(tk, 0);
-    savewindow(tk, 420, 140, 205, 303, true);
-    default_font(tk);
-    winframe(tk, "Calendar", 3);
-    small_font(tk);
+    open_monitor(tk, 420, 140, 205, 303, "Calendar");
     outstr(tk, 9, 27, "event        time", tk.colours.cframe, no_bar);
     boxdn(tk, 7, 38, 182, 250);
 }
@@ -233,11 +225,7 @@ void showcalendar(Toolkit& tk, const Net& net, const Engine& run, std::uint8_t c
 
 void setqueue(Toolkit& tk) {
     DrawStateGuard guard(tk.screen);
-    activewindow(tk, 0);
-    savewindow(tk, 50, 70, 104, 374, true);
-    default_font(tk);
-    winframe(tk, "Queue", 3);
-    small_font(tk);
+    open_monitor(tk, 50, 70, 104, 374, "Queue");
     const std::pair<const char*, int> labels[] = {
         {"name", 25}, {"queuetyp", 46}, {"capacity", 66}, {"reserved", 86}, {"free", 106}};
     for (const auto& [text, y] : labels) {

@@ -29,8 +29,6 @@ struct OptionLists {
     ListState port{kPorts, 1, 0};
 };
 
-int zoom_row(int scrfx) { return scrfx == 50 ? 3 : scrfx == 20 ? 2 : 1; }
-
 void group_frames(Toolkit& tk) {
     // The left groups are a little wider than 175 pixels, so that "delay per event(s)" stays inside.
     framestr(tk, 20, 40, kLeftW, 45, "zoom");

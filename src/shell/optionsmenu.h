@@ -5,6 +5,13 @@ namespace quorla {
 
 struct App;
 
+/// The net view takes the zoom of the settings.
+void view_takes_zoom(App& app);
+
+/// The end of the program plays its closing animation unless there were command-line arguments or
+/// "fast start & exit" is set now.
+void follow_fast_start(App& app);
+
 /// The "Options" dialog, then the net area, grid and scroll bars redrawn for the new settings.
 void prefsmenu(App& app);
 

@@ -54,6 +54,8 @@ bool valid_zoom(int z) { return z == 10 || z == 20 || z == 50; }
 
 }  // namespace
 
+int zoom_row(int scrfx) { return scrfx == 50 ? 3 : scrfx == 20 ? 2 : 1; }
+
 std::string settings_text(const SettingsRefs& s, const std::string& filename, const std::string& path) {
     const EditorSettings& e = s.editor;
     const Settings& sh = s.shell;

@@ -32,6 +32,9 @@ struct SettingsRefs {
     Toolkit& tk;
 };
 
+/// The row of the zoom list for the zoom scrfx: 1, 2, 3 for 10, 20, 50 cells.
+[[nodiscard]] int zoom_row(int scrfx);
+
 /// The settings file's name in the program's directory.
 inline constexpr const char* kSettingsFile = "quorla.ini";
 

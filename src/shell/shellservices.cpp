@@ -4,6 +4,7 @@
 #include "shell/filemenu.h"
 #include "shell/modelio.h"
 #include "shell/monitors.h"
+#include "shell/selectors.h"
 #include "shell/testmenu.h"
 #include "toolkit/windows.h"
 
@@ -106,7 +107,7 @@ void ShellServices::element_deleted(const Renumbering& r) {
         const Index now = r.follow(e);
         e = now == 0 ? 1 : now;
     };
-    const bool break_on_places = sh.brk.breakf >= 4 && sh.brk.breakf <= 8;
+    const bool break_on_places = is_place_observation(sh.brk.breakf);
     if ((places && break_on_places) || (r.kind == ElementKind::Transition && !break_on_places)) {
         follow(sh.brk.breakp);
         sh.brk.element_list = {};

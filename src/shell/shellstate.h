@@ -10,22 +10,26 @@
 #include "shell/testmenu.h"
 #include "toolkit/exit.h"
 #include "toolkit/menus.h"
+#include "toolkit/textout.h"
 
 namespace quorla {
+
+/// A separator row of a submenu: a row of character 196 as wide as the submenu, drawn as one line.
+inline std::string separator_row(int width) { return std::string(std::size_t(width), separator_code); }
 
 struct ShellState {
     Languages langs;    // the help languages
     BreakPoint brk;     // the break point
     LogFile log;        // the simulation log
     Monitors monitors;  // scope, calendar and queue windows
-    SubMenu file_sub{{"New", "Open", "Save       F2", "save As", std::string(1, char(196)), "Print",
-                      "Edit Text  F4", "Info", std::string(1, char(196)), "Quit"},
+    SubMenu file_sub{{"New", "Open", "Save       F2", "save As", separator_row(13), "Print", "Edit Text  F4",
+                      "Info", separator_row(13), "Quit"},
                      std::vector<bool>(10, true),
                      1,
                      0,
                      13};  // the File submenu and its position
-    SubMenu test_sub{{"pReferences", std::string(1, char(196)), "Places", "Transitions",
-                      std::string(1, char(196)), "Log File  ", "Break Point"},
+    SubMenu test_sub{{"pReferences", separator_row(11), "Places", "Transitions", separator_row(11),
+                      "Log File  ", "Break Point"},
                      std::vector<bool>(7, true),
                      1,
                      0,
@@ -37,6 +41,7 @@ struct ShellState {
     std::string saved_dir;              // where the model was loaded from or last saved to; empty: path
     bool load_failed = false;           // the last load failed: Save does not write the empty model over it
     bool reported_ini = false;          // a settings file that could not be written was reported
+    bool arguments = false;             // the program was started with command-line arguments
     BuildConfig build;                  // the build's memory configuration, for Model Info
     ModelFileOps files = disk_files();  // the file operations of loading and saving
 };

@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/drawing.h"
 #include "shell/modelio.h"
+#include "shell/selectors.h"
 #include "shell/testmenu.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -59,15 +60,6 @@ void fill_elements(ListState& list, const Net& net, int kind, bool keep) {
     }
 }
 
-/// Places the list's position at element e (from 1).
-void select_element(ListState& list, Index e, int rows) {
-    const int i = e >= 1 && int(e) <= list.n() ? int(e) : 1;
-    list.top = i > rows ? i - rows : 0;
-    list.sel = i - list.top;
-}
-
-bool is_place_kind(int kind) { return kind >= 4 && kind <= 8; }
-
 /// The break range check boxes: within excludes below and above.
 void range_boxes(Toolkit& tk, BreakPoint& b) {
     const bool below = b.brc1, above = b.brc2, within = b.brc3;
@@ -79,16 +71,6 @@ void range_boxes(Toolkit& tk, BreakPoint& b) {
 }
 
 }  // namespace
-
-std::vector<std::string> observed_names(const Net& net, int kind) {
-    std::vector<std::string> names;
-    if (is_place_kind(kind)) {
-        for (Index p = 1; p <= net.npla(); ++p) names.push_back(net.pla[p].name);
-    } else {
-        for (Index t = 1; t <= net.ntra(); ++t) names.push_back(net.tra[t].name);
-    }
-    return names;
-}
 
 void logmenu(App& app) {
     while (log_dialog(app) == LogExit::Edit) {
@@ -107,10 +89,10 @@ void breakmenu(App& app) {
     Toolkit& tk = app.tk;
     BreakPoint& b = app.shellstate.brk;
     ListState kinds;
-    for (int k = 1; k <= 9; ++k) kinds.entries.push_back(kVmessname[k]);
-    select_element(kinds, Index(b.breakf), 4);
+    kinds.entries = observation_names();
+    position_list(kinds, Index(b.breakf), 4);
     fill_elements(b.element_list, app.net, b.breakf, false);
-    select_element(b.element_list, b.breakp, 4);
+    position_list(b.element_list, b.breakp, 4);
     double r1 = b.breakr1, r2 = b.breakr2, delay = double(b.breakdelay);
     tk.dialog.act = 0;
     tk.dialog.first = true;
@@ -122,7 +104,7 @@ void breakmenu(App& app) {
         const int kind_before = b.breakf;
         selectbox(tk, 25, 45, kinds, 15, 4, 13);
         b.breakf = kinds.chosen() + 1;
-        if (is_place_kind(kind_before) != is_place_kind(b.breakf)) {
+        if (is_place_observation(kind_before) != is_place_observation(b.breakf)) {
             fill_elements(b.element_list, app.net, b.breakf, false);
             tk.dialog.first = true;  // the element box shows the new list
         }

@@ -2,12 +2,14 @@
 #include "shell/testmenu.h"
 
 #include "base/numtext.h"
+#include "net/distributions.h"
 #include "net/measures.h"
 #include "platform/files.h"
 #include "shell/app.h"
 #include "shell/drawing.h"
 #include "shell/modelio.h"
 #include "shell/statistics.h"
+#include "shell/submenu.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/editor.h"
@@ -16,9 +18,6 @@
 
 namespace quorla {
 namespace {
-
-/// The end of the simulated time range.
-constexpr double kTimeEnd = 9.223372037e18;
 
 /// Rows of the Test submenu.
 enum TestRow : int { Preferences = 1, Places = 3, Transitions = 4, LogRow = 6, BreakRow = 7 };
@@ -44,7 +43,7 @@ void preferences(App& app) {
         }
         if (number_field(tk, 75, 35, seed, 15, 0, 1, 4294967295.0))
             app.engine.rng.startseed = std::int64_t(round_even(seed));
-        if (number_field(tk, 75, 55, settle, 15, 0, 0, kTimeEnd - 1))
+        if (number_field(tk, 75, 55, settle, 15, 0, 0, kMaxTime - 1))
             app.net.settle = Comp(round_even(settle));
         buttonact(tk, 15, 80, 80, 20, "Ok");
         buttonact(tk, 115, 80, 80, 20, "Cancel");
@@ -79,15 +78,7 @@ void test_action(App& app, int row) {
 }  // namespace
 
 void testmenu(App& app) {
-    Toolkit& tk = app.tk;
-    SubMenu& sub = app.shellstate.test_sub;
-    for (;;) {
-        setsub(tk, menpos(app.menubar, 2), sub);
-        const int result = getsub(tk, app.menubar, sub);
-        takesub(tk);
-        if (result != 13) return;
-        test_action(app, sub.top + sub.sel);
-    }
+    run_submenu(app.tk, app.menubar, 2, app.shellstate.test_sub, [&](int row) { test_action(app, row); });
 }
 
 }  // namespace quorla

@@ -71,7 +71,4 @@ void logmenu(App& app);
 /// The "Break Point" dialog.
 void breakmenu(App& app);
 
-/// The names of the elements an observation kind is taken of, every one of them.
-[[nodiscard]] std::vector<std::string> observed_names(const Net& net, int kind);
-
 }  // namespace quorla

@@ -31,8 +31,7 @@ void run_dialog(Toolkit& tk, const DialogFrame& frame, const std::function<bool(
     }
     mouse_cursor(tk, false);
     restorewindow(tk);
-    if (before < static_cast<int>(tk.windows.win.size()) && tk.windows.win[before].dx != 0)
-        activewindow(tk, before);
+    return_to(tk, before);
 }
 
 void getescape2(Toolkit& tk, int x, int y) {
@@ -58,6 +57,13 @@ void ok(Toolkit& tk, int x, int y, std::string_view msg) {
     winframe(tk, msg, 3);
     getescape2(tk, 60, 30);
     restorewindow(tk);
+}
+
+void screen_message(Toolkit& tk, std::string_view msg) {
+    const int prev = tk.windows.pwin;
+    activewindow(tk, 0);
+    ok(tk, 220, 210, msg);
+    return_to(tk, prev);
 }
 
 bool cancel(Toolkit& tk, int x, int y, std::string_view msg) {

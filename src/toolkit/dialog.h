@@ -30,6 +30,9 @@ void discard_events(Toolkit& tk);
 void getescape2(Toolkit& tk, int x, int y);
 /// Message box with an Ok button.
 void ok(Toolkit& tk, int x, int y, std::string_view msg);
+/// The message box at (220, 210) of the whole screen, for a failed photo or print job; the window that
+/// was current stays current.
+void screen_message(Toolkit& tk, std::string_view msg);
 /// Confirmation box: false means Ok, true Cancel. The Ok button and its hot letter always mean Ok;
 /// Enter takes the button with the focus (Left and Right move it); Esc always means Cancel.
 [[nodiscard]] bool cancel(Toolkit& tk, int x, int y, std::string_view msg);

@@ -17,9 +17,10 @@ struct EditRequest {
     int x = 65, y = 125;
     int rows = 17;  // visible lines
     bool editable = true;
-    std::string title;      // "EDIT" is the model; "Text" selects the text-element mode
-    std::string dir, name;  // the file shown; dir ends with "/"
-    int line = 1, col = 1;  // where the cursor starts
+    std::string title;       // "EDIT" is the model; "Text" selects the text-element mode
+    std::string dir, name;   // the file shown; dir ends with "/"
+    int line = 1, col = 1;   // where the cursor starts
+    bool draw_only = false;  // "Text" mode: show the text and its fields, and return without waiting
 };
 
 /// The text-element mode's fields.

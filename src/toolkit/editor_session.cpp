@@ -180,6 +180,13 @@ void EditorSession::run() {
     tk_.input.key = Key::None;
     tk_.dialog.act = Key::None;
     tk_.dialog.first = true;
+    if (text_mode_ && req_.draw_only) {
+        // The first pass of the caller's property window: the text is shown, the caller goes on.
+        (void)one_pass();
+        draw_cursor(false);
+        finish();
+        return;
+    }
     while (one_pass()) {
         mouse_cursor(tk_, true);
         first_ = false;

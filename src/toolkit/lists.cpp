@@ -24,7 +24,9 @@ void draw_row(Toolkit& tk, const ListView& v, const ListState& l, int x, int y, 
     const int w = has_slider(v, l) ? 8 * v.wchars + 2 : 8 * v.wchars + 18;
     const int by = y + rowh * i - (rowh & 1) - rowh / 2 - (rowh - 10) / 2 - 4;
     boxcol(tk, x + 1, by, w, rowh, highlighted ? 3 : tk.colours.cedge1);
-    hotstr(tk, x + 3, y + rowh * i - (rowh - 10) / 2 - 7, l.entries[static_cast<std::size_t>(e - 1)],
+    // A row shows what fits in its bar; the entry itself stays whole.
+    const std::string_view text = l.entries[static_cast<std::size_t>(e - 1)];
+    hotstr(tk, x + 3, y + rowh * i - (rowh - 10) / 2 - 7, text.substr(0, static_cast<std::size_t>(w / 8)),
            tk.colours.cframe);
 }
 
@@ -33,11 +35,12 @@ void draw_rows(Toolkit& tk, const ListView& v, const ListState& l, int x, int y)
 }
 
 /// A press, held button or release at the height of a row: scrolls at the ends, moves the highlight.
+/// The division truncates toward zero, so the list's top pixels and a few above it count as row 1.
 void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
     const Window& w = current_window(tk);
     const int r = (tk.input.mouse_clicked_y - (w.y + v.y) - 5) / v.rowh + 1;
     const int vis = visible_rows(v, l);
-    if (tk.input.mouse_clicked_y - (w.y + v.y) - 5 < 0 || r <= 0) {
+    if (r <= 0) {
         if (l.top > 0) --l.top;
     } else if (r > vis) {
         if (l.top + vis < l.n()) ++l.top;
@@ -49,7 +52,7 @@ void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
 /// The list's keys; false when the key ends the list loop.
 bool list_keys(Toolkit& tk, const ListView& v, ListState& l) {
     int& k = tk.input.key;
-    const int n = l.n(), rows = v.rows, vis = visible_rows(v, l);
+    const int n = l.n(), rows = v.rows;
     int& top = l.top;
     int& sel = l.sel;
     if (k == Key::Enter || k == Key::Escape) {
@@ -58,39 +61,7 @@ bool list_keys(Toolkit& tk, const ListView& v, ListState& l) {
         return false;
     }
     if (k >= 65 && k <= 122) return false;
-    // clang-format off
-    switch (k) {
-        case Key::Up:
-            if (sel >= 2) --sel;
-            else if (n > rows && top > 0) --top;
-            break;
-        case Key::Down:
-            if (sel < vis) ++sel;
-            else if (n > rows && top < n - rows) ++top;
-            break;
-        case Key::PgUp:
-            if (n > rows && top > 0) {
-                if (top > rows) top -= rows;
-                else { top = 0; sel = 1; }
-            } else {
-                sel = 1;
-            }
-            break;
-        case Key::PgDn:
-            if (n > rows && top < n - rows) {
-                if (top < n - 2 * rows) top += rows;
-                else { top = n - rows; sel = vis; }
-            } else {
-                sel = vis;
-            }
-            break;
-        case Key::CtrlPgUp: top = 0; sel = 1; break;
-        case Key::CtrlPgDn: top = n - vis; sel = vis; break;
-        case Key::Home: sel = 1; break;
-        case Key::End: sel = vis; break;
-        default: break;
-    }
-    // clang-format on
+    (void)position_key(k, n, rows, top, sel);
     return true;
 }
 
@@ -102,6 +73,43 @@ void clamp_position(const ListView& v, ListState& l) {
 }
 
 }  // namespace
+
+bool position_key(int k, int n, int rows, int& top, int& sel) {
+    const int vis = std::min(n, rows);
+    // clang-format off
+    switch (k) {
+        case Key::Up:
+            if (sel >= 2) --sel;
+            else if (n > rows && top > 0) --top;
+            return true;
+        case Key::Down:
+            if (sel < vis) ++sel;
+            else if (n > rows && top < n - rows) ++top;
+            return true;
+        case Key::PgUp:
+            if (n > rows && top > 0) {
+                if (top > rows) top -= rows;
+                else { top = 0; sel = 1; }
+            } else {
+                sel = 1;
+            }
+            return true;
+        case Key::PgDn:
+            if (n > rows && top < n - rows) {
+                if (top < n - 2 * rows) top += rows;
+                else { top = n - rows; sel = vis; }
+            } else {
+                sel = vis;
+            }
+            return true;
+        case Key::CtrlPgUp: top = 0; sel = 1; return true;
+        case Key::CtrlPgDn: top = n - vis; sel = vis; return true;
+        case Key::Home: sel = 1; return true;
+        case Key::End: sel = vis; return true;
+        default: return false;
+    }
+    // clang-format on
+}
 
 void setlist(Toolkit& tk, const ListView& v, ListState& l) {
     const int vis = visible_rows(v, l);

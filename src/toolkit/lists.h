@@ -29,6 +29,11 @@ struct ListState {
     int chosen() const { return entries.empty() ? -1 : top + sel - 1; }
 };
 
+/// The keys that move the position of a list or a submenu of n entries in `rows` visible rows: Up, Down,
+/// PgUp, PgDn (a whole page; the last page aligns with the end), Ctrl-PgUp, Ctrl-PgDn, Home and End.
+/// False, and nothing moved, for any other key.
+bool position_key(int k, int n, int rows, int& top, int& sel);
+
 /// Opens the list window and draws the visible rows.
 void setlist(Toolkit& tk, const ListView& v, ListState& list);
 /// The list loop; leaves act 10 (a row was released on), 11 (Enter), 12 (Esc) or 14 (a press outside),

@@ -5,6 +5,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/help.h"
+#include "toolkit/lists.h"
 #include "toolkit/poll.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
@@ -192,11 +193,8 @@ void sub_mouse(Toolkit& tk, SubMenu& sub) {
 }
 
 void sub_keys(Toolkit& tk, SubMenu& sub) {
-    // clang-format off
     int& k = tk.input.key;
-    const int n = sub.n(), r = sub.rows();
-    int& top = sub.top;
-    int& sel = sub.sel;
+    const int n = sub.n();
     if (k >= 48 && k <= 122) {
         int found = 0;
         for (int e = 1; e <= n; ++e)
@@ -205,43 +203,12 @@ void sub_keys(Toolkit& tk, SubMenu& sub) {
             choose_entry(sub, found);
             k = Key::Enter;
         } else {
-            top = 0;
+            sub.top = 0;
         }
         return;
     }
-    switch (k) {
-        case Key::Enter: if (n == 0) k = Key::Escape; break;
-        case Key::CtrlPgUp: top = 0; sel = 1; break;
-        case Key::CtrlPgDn: top = n - r; sel = r; break;
-        case Key::PgDn:
-            if (n > submenu_rows && top < n - submenu_rows) {
-                if (top < n - 2 * submenu_rows) top += submenu_rows;
-                else { top = n - submenu_rows; sel = r; }
-            } else {
-                sel = r;
-            }
-            break;
-        case Key::End: sel = r; break;
-        case Key::Down:
-            if (sel < r) ++sel;
-            else if (n >= 12 && top < n - submenu_rows) ++top;
-            break;
-        case Key::Up:
-            if (sel >= 2) --sel;
-            else if (n >= 12 && top > 0) --top;
-            break;
-        case Key::PgUp:
-            if (n > submenu_rows && top > submenu_rows) {
-                top -= submenu_rows;
-            } else {
-                if (n > submenu_rows) top = 0;
-                sel = 1;
-            }
-            break;
-        case Key::Home: sel = 1; break;
-        default: break;
-    }
-    // clang-format on
+    if (k == Key::Enter && n == 0) k = Key::Escape;
+    (void)position_key(k, n, submenu_rows, sub.top, sub.sel);
 }
 
 /// A separator is never left highlighted: the highlight moves on in the direction of the last move.

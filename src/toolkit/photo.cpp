@@ -5,6 +5,7 @@
 #include "platform/files.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dots.h"
 #include "toolkit/poll.h"
 #include "toolkit/windows.h"
 
@@ -29,8 +30,6 @@ constexpr std::array<std::array<std::uint8_t, 3>, 16> pcx_palette{{
     {252, 252, 84},
     {252, 252, 252},
 }};
-
-bool light(std::uint8_t c) { return c == 2 || c == 7 || c == 15; }
 
 void put_word(std::string& out, std::size_t at, int v) {
     out[at] = static_cast<char>(v & 0xFF);
@@ -62,12 +61,7 @@ std::vector<std::uint8_t> row_bytes(const Screen& s, int y, PcxMode mode) {
             out.push_back(static_cast<std::uint8_t>(((px[2 * j] & 15) << 4) | (px[2 * j + 1] & 15)));
         return out;
     }
-    for (int j = 0; j < Screen::width / 8; ++j) {
-        std::uint8_t b = 0;
-        for (int m = 0; m < 8; ++m)
-            if (light(px[8 * j + m])) b |= static_cast<std::uint8_t>(0x80 >> m);
-        out.push_back(b);
-    }
+    for (int j = 0; j < Screen::width / 8; ++j) out.push_back(eight_dots(s, 8 * j, y, 1, 0, light_colour));
     return out;
 }
 
@@ -95,10 +89,7 @@ std::string pcx_bytes(const Screen& screen, PcxMode mode) {
 
 bool savepcx(Toolkit& tk, const std::string& name, PcxMode mode) {
     if (!write_file_safely(name, pcx_bytes(tk.screen, mode))) {
-        const int prev = tk.windows.pwin;
-        activewindow(tk, 0);
-        ok(tk, 220, 210, "Can`t create file");
-        activewindow(tk, prev);
+        screen_message(tk, "Can`t create file");
         return false;
     }
     beep(tk);
@@ -120,8 +111,7 @@ void pcxmenu(Toolkit& tk) {
         confirmed = act == Act::Ok;
         return confirmed || act == Act::Cancel || tk.input.key == Key::Escape;
     });
-    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0)
-        activewindow(tk, prev);
+    return_to(tk, prev);
     if (confirmed)
         (void)savepcx(tk, tk.photo_dir + apply_name_rule(name, rule), static_cast<PcxMode>(tk.pcx_mode));
 }

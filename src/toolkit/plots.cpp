@@ -236,68 +236,48 @@ void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const 
     tk.screen.rectangle(x, y, x + w, y + h);
 }
 
+namespace {
+
+/// A line of a marker, as offsets from its centre.
+struct Stroke {
+    int x1, y1, x2, y2;
+};
+constexpr Stroke down_triangle[] = {{-2, -2, 2, -2}, {-2, -2, 0, 2}, {2, -2, 0, 2}};
+constexpr Stroke up_triangle[] = {{-2, 2, 2, 2}, {-2, 2, 0, -2}, {2, 2, 0, -2}};
+constexpr Stroke plus[] = {{-2, 0, 2, 0}, {0, -2, 0, 2}};
+constexpr Stroke cross[] = {{-2, -2, 2, 2}, {-2, 2, 2, -2}};
+constexpr Stroke diamond[] = {{0, -2, -2, 0}, {0, -2, 2, 0}, {0, 2, -2, 0}, {0, 2, 2, 0}};
+constexpr Stroke down_inner[] = {{-1, -1, 1, -1}};
+constexpr Stroke up_inner[] = {{-1, 1, 1, 1}};
+
+template <std::size_t N>
+void strokes(Screen& s, int x, int y, const Stroke (&lines)[N]) {
+    for (const Stroke& l : lines) s.line(x + l.x1, y + l.y1, x + l.x2, y + l.y2);
+}
+
+}  // namespace
+
 void dot(Toolkit& tk, int x, int y, int kind, std::uint8_t colour) {
     Screen& s = tk.screen;
     s.set_color(colour);
-    const auto down = [&] {
-        s.line(x - 2, y - 2, x + 2, y - 2);
-        s.line(x - 2, y - 2, x, y + 2);
-        s.line(x + 2, y - 2, x, y + 2);
-    };
-    const auto up = [&] {
-        s.line(x - 2, y + 2, x + 2, y + 2);
-        s.line(x - 2, y + 2, x, y - 2);
-        s.line(x + 2, y + 2, x, y - 2);
-    };
+    s.set_fill_style(FillPattern::Solid, colour);
+    // clang-format off
     switch (kind) {
-        case 1:
-            s.circle(x, y, 2);
-            break;
-        case 2:
-            s.circle(x, y, 3);
-            break;
-        case 3:
-            s.rectangle(x - 2, y - 2, x + 2, y + 2);
-            break;
-        case 4:
-            s.set_fill_style(FillPattern::Solid, colour);
-            s.bar(x - 2, y - 2, x + 2, y + 2);
-            break;
-        case 5:
-            s.set_fill_style(FillPattern::Solid, colour);
-            s.pie_slice(x, y, 0, 360, 3);
-            break;
-        case 6:
-            down();
-            break;
-        case 7:
-            up();
-            break;
-        case 8:
-            s.line(x - 2, y, x + 2, y);
-            s.line(x, y - 2, x, y + 2);
-            break;
-        case 9:
-            s.line(x - 2, y - 2, x + 2, y + 2);
-            s.line(x - 2, y + 2, x + 2, y - 2);
-            break;
-        case 10:
-            s.line(x, y - 2, x - 2, y);
-            s.line(x, y - 2, x + 2, y);
-            s.line(x, y + 2, x - 2, y);
-            s.line(x, y + 2, x + 2, y);
-            break;
-        case 11:
-            down();
-            s.line(x - 1, y - 1, x + 1, y - 1);
-            break;
-        case 12:
-            up();
-            s.line(x - 1, y + 1, x + 1, y + 1);
-            break;
-        default:
-            break;
+        case 1: s.circle(x, y, 2); break;
+        case 2: s.circle(x, y, 3); break;
+        case 3: s.rectangle(x - 2, y - 2, x + 2, y + 2); break;
+        case 4: s.bar(x - 2, y - 2, x + 2, y + 2); break;
+        case 5: s.pie_slice(x, y, 0, 360, 3); break;
+        case 6: strokes(s, x, y, down_triangle); break;
+        case 7: strokes(s, x, y, up_triangle); break;
+        case 8: strokes(s, x, y, plus); break;
+        case 9: strokes(s, x, y, cross); break;
+        case 10: strokes(s, x, y, diamond); break;
+        case 11: strokes(s, x, y, down_triangle); strokes(s, x, y, down_inner); break;
+        case 12: strokes(s, x, y, up_triangle); strokes(s, x, y, up_inner); break;
+        default: break;
     }
+    // clang-format on
 }
 
 }  // namespace quorla

@@ -104,16 +104,24 @@ void serve_close(Toolkit& tk) {
 }
 
 /// Ctrl-P, Alt-P, Alt-C, Ctrl-S and Ctrl-Q; a hot key's own dialogs poll without hot keys.
+/// The dialog poll's result after a global hot key: the screen saver's key reports nothing.
 bool serve_hotkey(Toolkit& tk, bool result) {
-    if (!tk.input.recur) return result;
+    const int k = tk.input.key;
+    if (!serve_hot_key(tk)) return result;
+    return k == Key::CtrlS ? false : result;
+}
+
+}  // namespace
+
+bool serve_hot_key(Toolkit& tk) {
+    if (!tk.input.recur) return false;
     const int k = tk.input.key;
     if (k != Key::CtrlP && k != Key::AltP && k != Key::AltC && k != Key::CtrlS && k != Key::CtrlQ)
-        return result;
+        return false;
     tk.input.recur = false;
     if (k == Key::CtrlS) {
         tk.input.idlestart = 0;
         night(tk);
-        result = false;
     } else if (k == Key::CtrlQ) {
         tk.input.recur = true;
         bye(tk);
@@ -121,10 +129,8 @@ bool serve_hotkey(Toolkit& tk, bool result) {
         tk.on_hotkey(k);
     }
     tk.input.recur = true;
-    return result;
+    return true;
 }
-
-}  // namespace
 
 void start_clock(Toolkit& tk) {
     tk.start_ms = tk.host.now_ms();

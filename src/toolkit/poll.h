@@ -23,6 +23,10 @@ bool mouse_action(Toolkit& tk);
 /// saver. True when mouse_action found an event other than a held left or right button alone.
 bool pressed(Toolkit& tk);
 
+/// Serves the global hot key in `key`, when it is one and none is being served: Ctrl-P and Alt-P
+/// (hardcopy), Alt-C (photo), Ctrl-S (screen saver), Ctrl-Q (quit). True when it was one.
+bool serve_hot_key(Toolkit& tk);
+
 /// Polls until Esc (or a right press), then sets key to -3.
 void getescape(Toolkit& tk);
 

@@ -2,6 +2,7 @@
 
 #include "platform/ports.h"
 #include "toolkit/dialog.h"
+#include "toolkit/dots.h"
 #include "toolkit/photo.h"
 #include "toolkit/poll.h"
 #include "toolkit/windows.h"
@@ -9,18 +10,16 @@
 namespace quorla {
 namespace {
 
-bool light(std::uint8_t c) { return c == 2 || c == 7 || c == 15; }
-bool ink_dot(std::uint8_t c, bool invert) { return light(c) == invert; }
 std::uint8_t pixel(const Screen& s, int x, int y) {
     return s.pixels()[static_cast<std::size_t>(y) * Screen::width + x];
 }
+/// Epson and PCL print the dark colours, or with invert the light ones.
+auto ink_dots(bool invert) {
+    return [invert](std::uint8_t c) { return light_colour(c) == invert; };
+}
 
 void message(Toolkit& tk, std::string_view msg) {
-    const int prev = tk.windows.pwin;
-    activewindow(tk, 0);
-    ok(tk, 220, 210, msg);
-    if (prev < static_cast<int>(tk.windows.win.size()) && tk.windows.win[prev].dx != 0)
-        activewindow(tk, prev);
+    screen_message(tk, msg);
     mouse_cursor(tk, true);
 }
 
@@ -32,13 +31,11 @@ bool key_waiting(Toolkit& tk) {
     return false;
 }
 
-}  // namespace
-
-namespace {
 Port port_of(const Toolkit& tk) {
     const int p = tk.printer.printerport;
     return static_cast<Port>(p >= 1 && p <= 5 ? p : 1);
 }
+
 }  // namespace
 
 bool printerready(Toolkit& tk) { return port_ready(port_of(tk)); }
@@ -54,6 +51,7 @@ bool print_job(Toolkit& tk, std::string_view bytes) {
 }
 
 std::string epson_stream(const Screen& s, bool invert, const std::function<bool()>& stop) {
+    const auto ink = ink_dots(invert);
     std::string out =
         "\x1b"
         "3\x18";
@@ -61,12 +59,7 @@ std::string epson_stream(const Screen& s, bool invert, const std::function<bool(
         out +=
             "\x1b"
             "L\x80\x02";
-        for (int x = 0; x < Screen::width; ++x) {
-            std::uint8_t col = 0;
-            for (int m = 0; m < 8; ++m)
-                if (ink_dot(pixel(s, x, 8 * b + m), invert)) col |= static_cast<std::uint8_t>(0x80 >> m);
-            out += static_cast<char>(col);
-        }
+        for (int x = 0; x < Screen::width; ++x) out += static_cast<char>(eight_dots(s, x, 8 * b, 0, 1, ink));
         out += '\n';
         if (stop && stop()) return out;
     }
@@ -102,17 +95,14 @@ std::string nec_stream(const Screen& s, Ink ink, const std::function<bool()>& st
 }
 
 std::string pcl_stream(const Screen& s, bool invert) {
+    const auto ink = ink_dots(invert);
     std::string out =
         "\x1b"
         "E\x1b*t100R\x1b&a5C\x1b*r1A";
     for (int y = 0; y < Screen::height; ++y) {
         std::string row;
-        for (int j = 0; j < Screen::width / 8; ++j) {
-            std::uint8_t b = 0;
-            for (int m = 0; m < 8; ++m)
-                if (ink_dot(pixel(s, 8 * j + m, y), invert)) b |= static_cast<std::uint8_t>(0x80 >> m);
-            row += static_cast<char>(b);
-        }
+        for (int j = 0; j < Screen::width / 8; ++j)
+            row += static_cast<char>(eight_dots(s, 8 * j, y, 1, 0, ink));
         for (int twice = 0; twice < 2; ++twice) out += "\x1b*b80W" + row;
     }
     return out +

@@ -17,11 +17,6 @@ std::vector<std::string> split_at_line_ends(const std::string& text) {
 }
 }  // namespace
 
-bool TextBlock::empty_at(const std::vector<std::string>& lines) const {
-    TextBuffer b{lines};
-    return b.offset(begin) >= b.offset(end);
-}
-
 bool TextBuffer::insert_char(TextPos p, char ch) {
     if (p.line < 1) return false;
     if (p.line > count()) lines.resize(static_cast<std::size_t>(p.line));

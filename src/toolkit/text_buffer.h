@@ -19,7 +19,6 @@ struct TextPos {
 /// A marked block: from the character at `begin` up to, not including, the one at `end`.
 struct TextBlock {
     TextPos begin, end;
-    bool empty_at(const std::vector<std::string>& lines) const;
 };
 
 inline constexpr int editor_columns = 80;

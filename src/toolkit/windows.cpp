@@ -182,6 +182,12 @@ void activewindow(Toolkit& tk, int n) {
     set_window_viewport(tk, ws.win[static_cast<std::size_t>(n)], false);
 }
 
+void return_to(Toolkit& tk, int n) {
+    const WindowStack& ws = tk.windows;
+    if (n >= 0 && n < static_cast<int>(ws.win.size()) && ws.win[static_cast<std::size_t>(n)].dx != 0)
+        activewindow(tk, n);
+}
+
 void restorewindow(Toolkit& tk) {
     WindowStack& ws = tk.windows;
     const int n = ws.pwin;
@@ -210,7 +216,9 @@ bool areaw(const Toolkit& tk, int x, int y, int w, int h) {
 void msbox(Toolkit& tk, int x, int y, int wchars, int h, std::string_view s) {
     boxcol(tk, x, y, 8 * wchars + 4, h + 2, tk.colours.cedge1);
     framecol(tk, x, y, 8 * wchars + 4, h + 2, tk.colours.cframe);
-    outstr(tk, x + 3, y + h - 7 - (h - 10) / 2, s, tk.colours.cframe, no_bar);
+    // The box shows what fits in it.
+    outstr(tk, x + 3, y + h - 7 - (h - 10) / 2, s.substr(0, static_cast<std::size_t>(std::max(wchars, 0))),
+           tk.colours.cframe, no_bar);
 }
 
 void watchstr(Toolkit& tk, std::string_view s) {

@@ -31,6 +31,9 @@ void savewindow(Toolkit& tk, int x, int y, int w, int h, bool framed);
 void savewindow2(Toolkit& tk, int x, int y, int w, int h, std::uint8_t colour);
 /// Makes window n current (its viewport without clipping); 0 is the whole screen.
 void activewindow(Toolkit& tk, int n);
+/// Makes window n current again after a box of its own, when n is still open; otherwise leaves the
+/// topmost open window current.
+void return_to(Toolkit& tk, int n);
 /// Closes the current window and puts back what it covered; the topmost open window becomes current.
 void restorewindow(Toolkit& tk);
 /// Gives up window n's slot without putting anything back: its picture stays as part of the one below.
@@ -42,7 +45,8 @@ inline int nwin(const Toolkit& tk) { return tk.windows.nwin(); }
 /// True when the last click lies in (x, y, w, h) of the current window.
 bool areaw(const Toolkit& tk, int x, int y, int w, int h);
 
-/// A text box: a light bar with an outline and s inside, h at least 10.
+/// A text box: a light bar with an outline and as much of s inside as its wchars characters hold; h at
+/// least 10.
 void msbox(Toolkit& tk, int x, int y, int wchars, int h, std::string_view s);
 /// A modal message on the whole screen, closed with Esc.
 void watchstr(Toolkit& tk, std::string_view s);

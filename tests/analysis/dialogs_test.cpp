@@ -2,6 +2,7 @@
 // screenshots of the bars, curves, surface and histogram.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -44,7 +45,7 @@ class DialogTest : public ::testing::Test {
     void SetUp() override {
         start_clock(tk);
         dir = std::filesystem::temp_directory_path() /
-              ("quorla_dialogs_" +
+              ("quorla_dialogs_" + std::to_string(::getpid()) + "_" +
                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
@@ -100,7 +101,7 @@ TEST_F(DialogTest, DistributionSolvesSavesClearsAndReplacesNothingOnABreak) {
     });
     button(kDist, kSaveX, y);
     host.click(kDist.x + 100 + 20, kDist.y + 100 + 61 + 4);  // the name field of Save Results
-    host.type("results");
+    host.type("results.txt");                                // the extension is the table's own
     host.key(Key::Enter);
     host.click(kDist.x + 100 + 160, kDist.y + 100 + 30 + 10);  // Ok: the typed name stays
     host.after(100).then([&] { EXPECT_NE(file("results.dis").find("10       "), std::string::npos); });
@@ -112,6 +113,47 @@ TEST_F(DialogTest, DistributionSolvesSavesClearsAndReplacesNothingOnABreak) {
     const std::string table = file("results.dis");
     EXPECT_EQ(table.substr(0, 9), "10       ");
     EXPECT_NE(table.find("\r\n30       0\r\n"), std::string::npos);
+}
+
+// A uniform service time (a fit of two parameters) and an exponential one (a fit of one).
+const char* const kTwoServices =
+    "p a 2 r\nm 1 1\nt serve g(10,29)\nv a k(1) 1\nz a k(1) 1\n"
+    "p b 2 r\nm 1 1\nt wait e(20)\nv b k(1) 1\nz b k(1) 1\n";
+
+TEST_F(DialogTest, ANewFitLeavesNothingOfTheOldOneAndKeepsTheBoxAndLabel) {
+    use(kTwoServices);
+    st.dist.measure = {2, 0};  // ServiceTime
+    const int y = 240;
+    // Screen rectangles of the fit box: the second parameter's name and value, the label
+    // "chi²fit" and the bottom edge of the box above.
+    const int px1 = kDist.x + 356, px2 = kDist.x + 395, py1 = kDist.y + 137, py2 = kDist.y + 155;
+    const int lx1 = kDist.x + 258, lx2 = kDist.x + 304, ly1 = kDist.y + 135, ly2 = kDist.y + 145;
+    int label_pixels = 0, edge_pixels = 0;
+    host.after(10).then([&] {
+        label_pixels = count(lx1, ly1, lx2, ly2, tk.colours.cframe);
+        edge_pixels = count(kDist.x + 258, kDist.y + 134, kDist.x + 396, kDist.y + 134, 15);
+    });
+    button(kDist, kSolveX, y);
+    host.after(100).then([&] {
+        ASSERT_EQ(st.fit.cs0, "uniform1");
+        EXPECT_GT(count(px1, py1, px2, py2, tk.colours.cwindow), 0);
+        EXPECT_LT(count(px1, py1, px2, py2, tk.colours.cwindow), (px2 - px1 + 1) * (py2 - py1 + 1));
+    });
+    host.click(kDist.x + 260 + 125, kDist.y + 60);      // the arrow opens the element list
+    host.click(kDist.x + 260 + 20, kDist.y + 60 + 30);  // its second row: wait
+    button(kDist, kSolveX, y);
+    host.after(100).then([&] {
+        ASSERT_TRUE(st.fit.cs2.empty()) << st.fit.cs0;
+        screenshot("distribution_refit");
+        const int area = (px2 - px1 + 1) * (py2 - py1 + 1);
+        EXPECT_EQ(count(px1, py1, px2, py2, tk.colours.cwindow), area);
+        EXPECT_GT(label_pixels, 0);
+        EXPECT_EQ(count(lx1, ly1, lx2, ly2, tk.colours.cframe), label_pixels);
+        EXPECT_EQ(count(kDist.x + 258, kDist.y + 134, kDist.x + 396, kDist.y + 134, 15), edge_pixels);
+    });
+    button(kDist, kExitX, y);
+    solvedist(ctx());
+    EXPECT_EQ(engine.watch.messnr, 2);
 }
 
 // An M/M/1 queue: long runs for the mean-value dialog.
@@ -147,6 +189,30 @@ TEST_F(DialogTest, MeanValuesBarsAndABreak) {
     });
     button(kMean, kExitX, y);
     solvemean(ctx());
+}
+
+// The global keys still act while a Solve runs, and do not ask whether to break it; a click does.
+TEST_F(DialogTest, AGlobalKeyIsServedDuringARunAndAClickAsksToBreak) {
+    use(kMM1);
+    st.estimation.prober = Probe::ModelTime;
+    st.estimation.stepevents = 100000000;
+    st.mean.measure = {4, 2};  // Utilisation
+    st.mean.element = {2, 0};  // of serve
+    int served = 0;
+    tk.on_hotkey = [&](int k) {
+        EXPECT_EQ(k, Key::CtrlP);
+        ++served;
+    };
+    const int y = 235;
+    button(kMean, kSolveX, y);
+    host.after(30).key(Key::CtrlP);
+    host.after(30).then([&] { EXPECT_EQ(served, 1); });
+    host.after(30).click(kMean.x + 200, kMean.y + 150);
+    host.click(kMean.x + 98 + 15 + 40, kMean.y + 90 + 30 + 10);  // Ok of "Break Simulation"
+    button(kMean, kExitX, y);
+    solvemean(ctx());
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(st.curves.curvenr, 0);  // the broken run added no bar
 }
 
 // A cycle of two constant delays bound to X and Y: t1 is busy x / (x + y) of the time.
@@ -204,6 +270,38 @@ TEST_F(DialogTest, ExperimentCurvesAndTheirPrint) {
     unsetenv("QUORLA_LPT1");
     EXPECT_EQ(services.rebuilt, 1);
     EXPECT_GT(file("lpt1").size(), 1000u);
+}
+
+TEST_F(DialogTest, TheRangeFieldsShowTheVariableChosen) {
+    use(kCycle);
+    st.xr1 = 3;
+    st.xr2 = 7;
+    st.xsteps = 4;
+    // The fields' pixels with Y chosen when the dialog opens.
+    const int x1 = kTrial.x + 257, x2 = kTrial.x + 400, y1 = kTrial.y + 157, y2 = kTrial.y + 172;
+    std::vector<std::uint8_t> with_y;
+    st.trial.variable = {2, 0};
+    host.after(10).then([&] {
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                with_y.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    // Opened on X, then switched to Y: the fields show Y's range, not X's.
+    st.trial.variable = {1, 0};
+    host.click(kTrial.x + 372 + 13, kTrial.y + 110);      // the arrow of the X/Y list
+    host.click(kTrial.x + 372 + 2, kTrial.y + 110 + 30);  // Y
+    host.after(300).then([&] {  // the list shows the row taken for a moment before it closes
+        std::vector<std::uint8_t> now;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                now.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+        EXPECT_TRUE(now == with_y);
+    });
+    button(kTrial, kExitX, 269);
+    solvetrial(ctx());
+    EXPECT_EQ(st.trial.variable.sel, 2);
 }
 
 TEST_F(DialogTest, ExperimentBoundsKeepWhatWasTypedAndStepsStayWithinTheirRange) {

@@ -164,10 +164,11 @@ TEST(ResultFiles, MeanAndDistributionTables) {
     h.samplemin = 0;
     h.samplemax = 95.3f;
     h.classwidth = 10;
-    h.freq[1] = 0.5f;
+    h.freq[1] = 0.47f;
+    h.freq[2] = 0.03f;  // a Single is written as its shortest decimal: 0.03, not 0.0299
     h.freq[10] = 0.5f;
     const std::string dis = dis_table(h);
-    EXPECT_EQ(dis.substr(0, 26), "0        0.5\r\n10       0\r\n");
+    EXPECT_EQ(dis.substr(0, 42), "0        0.47\r\n10       0.03\r\n20       0\r\n");
     EXPECT_NE(dis.find("\r\n90       0.5\r\n100      0\r\n"), std::string::npos);
     EXPECT_EQ(std::count(dis.begin(), dis.end(), '\n'), 11);
 
@@ -177,13 +178,9 @@ TEST(ResultFiles, MeanAndDistributionTables) {
     st.curves.curveminx[1] = 1;
     st.curves.curvemaxx[1] = 3;
     st.curves.curve[1][1] = 0.5f;
-    st.curves.curve[2][1] = 0.25f;
+    st.curves.curve[2][1] = 0.07f;
     st.curves.curve[3][1] = -1;
-    EXPECT_EQ(tri_table(st, false), "1    \t0.5  \r\n2    \t0.25 \r\n3    \t-1   \r\n");
-
-    EXPECT_EQ(result_name("results.txt", "dis"), "results.dis");
-    EXPECT_EQ(result_name("results", "tri"), "results.tri");
-    EXPECT_EQ(result_name("a.b.c", "mea"), "a.mea");
+    EXPECT_EQ(tri_table(st, false), "1    \t0.5  \r\n2    \t0.07 \r\n3    \t-1   \r\n");
 }
 
 TEST(ResultFiles, ASavedTableDrivesASecondModelToTheSameMean) {

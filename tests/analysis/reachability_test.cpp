@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <deque>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <random>
 
@@ -238,6 +240,19 @@ std::vector<std::string> report_of(Net& net, SearchLimits limits = roomy()) {
 
 bool has(const std::vector<std::string>& lines, const std::string& s) {
     return std::find(lines.begin(), lines.end(), s) != lines.end();
+}
+
+// The example shipped beside the programs is the same net, written so that it is searchable.
+TEST(Report, TheExampleOfFivePhilosophersIsSearched) {
+    std::ifstream f(QUORLA_EXAMPLES_DIR "/philosophers.pel", std::ios::binary);
+    ASSERT_TRUE(f);
+    Net net = load_net(std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>()));
+    const std::vector<std::string> lines = report_of(net);
+    EXPECT_TRUE(has(lines, "Reachability List:         243"));
+    EXPECT_TRUE(has(lines, "Reachability Graph:        945"));
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.ends_with(" lock"); }),
+        2);
 }
 
 TEST(Report, SmallNetsListGraphAndLimits) {

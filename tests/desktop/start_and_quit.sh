@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Both programs start in a real window, end on Ctrl-Q with "Have a nice day !" and exit code 0, and leave
-# no stage file behind; without a display they fail the graphics stage with exit code 1.
+# Both programs start in a real window, end on Ctrl-Q with "Have a nice day !" and exit code 0, leave no
+# stage file behind and no sound library noise; without a display they fail the graphics stage with exit
+# code 1.
 set -u
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -24,6 +25,8 @@ for program in quorla quorla-real; do
     wait "$pid"; code=$?
     [ "$code" -eq 0 ] || fail "$program: exit code $code"
     grep -q "Have a nice day !" "$work/out.txt" || fail "$program: no farewell: $(cat "$work/out.txt")"
+    # A start that never sounds a tone leaves the sound device alone, so a machine without one is quiet.
+    ! grep -q "ALSA" "$work/out.txt" || fail "$program: sound library noise: $(cat "$work/out.txt")"
     [ ! -e "$work/quorla.err" ] || fail "$program: quorla.err left: $(cat "$work/quorla.err")"
     rm -rf "$work"
 done

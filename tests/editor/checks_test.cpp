@@ -93,12 +93,6 @@ TEST_F(EditorTest, CountsTooLongForTheirBoxesStayInside) {
         }
 }
 
-}  // namespace
-}  // namespace quorla
-
-namespace quorla {
-namespace {
-
 TEST_F(EditorTest, PlacingFromTheDialogPlacesEveryElementAndMarksThePositionsChanged) {
     Net unplaced;
     for (int i = 0; i < 3; ++i) {
@@ -130,12 +124,6 @@ TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
     EXPECT_EQ(tk.screen.pixels(), before);  // closed: what it covered is back
 }
 
-}  // namespace
-}  // namespace quorla
-
-namespace quorla {
-namespace {
-
 TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     std::ofstream(dir / "quorla.tex") << "a LaTeX export\n";
     host.type("c");
@@ -153,12 +141,6 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_EQ(line, "a LaTeX export");
     EXPECT_TRUE(doc.modify2);
 }
-
-}  // namespace
-}  // namespace quorla
-
-namespace quorla {
-namespace {
 
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
     services.fail_saves = true;

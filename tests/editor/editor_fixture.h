@@ -31,7 +31,8 @@ struct FakeServices : EditorServices {
         ++saves;
         return !fail_saves && write_file_safely(doc.path + doc.filename, write_model(net));
     }
-    void textual_edit(int, int) override {}
+    int edit_line = -1, edit_col = -1;  // where the last textual edit was asked to open
+    void textual_edit(int line, int col) override { edit_line = line, edit_col = col; }
     void eosmessage() override { ++eos_messages; }
     void after_event(Index) override { ++events; }
     void setscope() override {}

@@ -2,6 +2,7 @@
 // exchanging, block-moving and deleting elements, running it with each button and saving it.
 #include <gtest/gtest.h>
 
+#include "base/text.h"
 #include "editor/editor_fixture.h"
 #include "net/edits.h"
 #include "net/modelreader.h"
@@ -179,6 +180,47 @@ TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
     run_editor();
     EXPECT_EQ(services.eos_messages, 1);
     EXPECT_EQ(engine.eos, RunEnd::Dead);
+}
+
+TEST_F(EditorTest, ATextDrawnLeftwardsAndUpwardsTakesTheSameFrame) {
+    // Corners a fifth of a cell past the grid lines, so that each rounds to its line either way.
+    const int x1 = view.px(1.2), y1 = view.py(1.2), x2 = view.px(4.2), y2 = view.py(3.2);
+    txt forwards;
+    host.type("c");
+    host.drag(x1, y1, x2, y2);
+    host.after(50).then([&] { forwards = net.txt[1]; });
+    host.key(Key::Del);
+    host.drag(x2, y2, x1, y1);  // the same rectangle, drawn the other way
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(forwards.frametyp, 1);
+    EXPECT_EQ(forwards.x, 2);
+    EXPECT_EQ(forwards.framex, 3);
+    EXPECT_EQ(forwards.framey, 2);
+    EXPECT_EQ(net.txt[1].x, forwards.x);
+    EXPECT_EQ(net.txt[1].y, forwards.y);
+    EXPECT_EQ(net.txt[1].framex, forwards.framex);
+    EXPECT_EQ(net.txt[1].framey, forwards.framey);
+}
+
+TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt) {
+    draw_cycle(*this);
+    host.type("e");
+    click_cell(4, 4);   // t2
+    host.key(Key::F4);  // saves the changed net first, then finds the line of "t t2"
+    host.then([&] {
+        const std::vector<std::string> lines = split_lines(*read_file(doc.path + doc.filename));
+        ASSERT_GE(services.edit_line, 1);
+        ASSERT_LE(std::size_t(services.edit_line), lines.size());
+        EXPECT_EQ(lines[std::size_t(services.edit_line) - 1].substr(0, 4), "t t2");
+        EXPECT_EQ(services.edit_col, 1);
+        EXPECT_FALSE(doc.modify2);
+    });
+    click_cell(9, 6);  // nothing selected: the shell's place, that of a syntax error, is kept
+    host.key(Key::F4);
+    run_editor();
+    EXPECT_EQ(services.edit_line, 0);
+    EXPECT_EQ(services.edit_col, 0);
 }
 
 TEST_F(EditorTest, ZoomKeysChangeTheViewAndTheGridStaysInside) {

@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "export/dxfcanvas.h"
-#include "export/hpglcanvas.h"
-#include "export/latexcanvas.h"
-#include "export/pscanvas.h"
+#include "export/canvases.h"
 
 namespace quorla {
 namespace {
@@ -24,24 +21,10 @@ DrawingSetup setup_500(ExportFormat format) {
     return {format, box, fit_scale(box), "net.pel"};
 }
 
-std::unique_ptr<Canvas> canvas_for(ExportText& out, const DrawingSetup& setup) {
-    switch (setup.format) {
-        case ExportFormat::Dxf:
-            return std::make_unique<DxfCanvas>(out, setup);
-        case ExportFormat::Latex:
-            return std::make_unique<LatexCanvas>(out, setup);
-        case ExportFormat::PostScript:
-        case ExportFormat::Eps:
-            return std::make_unique<PostScriptCanvas>(out, setup);
-        default:
-            return std::make_unique<HpglCanvas>(out, setup);
-    }
-}
-
 std::string draw(const DrawingSetup& setup, const std::function<void(Canvas&)>& what) {
     StringSink sink;
     ExportText out(sink);
-    what(*canvas_for(out, setup));
+    what(*make_canvas(out, setup));
     EXPECT_TRUE(out.finish());
     return sink.text;
 }

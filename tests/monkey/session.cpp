@@ -53,7 +53,7 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
         app.services = &watched;
         EditorContext context = app.editor_context();
         app.display.attach(&context);
-        app.basedir = dir;
+        app.basedir = tk->basedir = dir;
         start_application(app, args, build);
         mouse_cursor(*tk, true);
         show_frame(*tk, true);

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <random>
 
 #include "net/edits.h"
 #include "net/engine.h"
 #include "net/modelreader.h"
 #include "net/modelwriter.h"
+#include "net/variables.h"
 
 namespace quorla {
 namespace {
@@ -224,6 +226,50 @@ TEST(Edits, InTheMiddleOfARunTokensAndReservationsStaySound) {
     expect_run_sound(net, engine);
     for (int i = 0; i < 50 && engine.eos == RunEnd::Running; ++i) engine.timestep(false);
     expect_run_sound(net, engine);
+}
+
+TEST(Edits, ARunSeesWeightsKindsAndArcsChangedBetweenSteps) {
+    // t takes P's one token and puts it back, for ever, until an edit between two steps blocks it.
+    constexpr std::string_view kLoop = "p P 5 f\nm 0 1\np Q 5 f\nm 0 3\nt t k(1)\nv P k(1) 0\nz P k(1) 0\n";
+    const auto blocked = [](Net& net, Engine& engine) {
+        for (int i = 0; i < 10 && engine.eos == RunEnd::Running; ++i) engine.timestep(false);
+        return engine.eos == RunEnd::Dead && net.pla[1].markierung == 1;
+    };
+    const auto running = [](std::string_view text) {
+        auto net = std::make_unique<Net>(read(text));
+        auto engine = std::make_unique<Engine>(*net);
+        initrnd(engine->rng);
+        engine->initsim(false);
+        for (int i = 0; i < 5; ++i) engine->timestep(false);
+        return std::make_pair(std::move(net), std::move(engine));
+    };
+    {  // An experiment variable makes the input weight 2.
+        auto [net, engine] = running(kLoop);
+        vario(*net, 7, 1, 2.0f);
+        EXPECT_TRUE(blocked(*net, *engine));
+    }
+    {  // The input arc becomes "test=<" with weight 1: one token passes it and stays, the output
+       // adds a second, and two tokens no longer pass.
+        auto [net, engine] = running(kLoop);
+        net->kan[1].richtung = std::uint8_t(ArcKind::TestLess);
+        net->changed();
+        for (int i = 0; i < 10 && engine->eos == RunEnd::Running; ++i) engine->timestep(false);
+        EXPECT_EQ(engine->eos, RunEnd::Dead);
+        EXPECT_EQ(net->pla[1].markierung, 2u);
+    }
+    {  // The input arc goes and one from Q comes, the arrays keeping their sizes: t moves Q's three
+       // tokens into P.
+        auto [net, engine] = running(kLoop);
+        delkan(*net, *engine, 1);
+        ASSERT_TRUE(addkan(*net, 2, 1, false).ok());
+        net->kan[2].farbe = 0;
+        net->changed();
+        EXPECT_EQ(net->nkan(), 2u);
+        for (int i = 0; i < 20 && engine->eos == RunEnd::Running; ++i) engine->timestep(false);
+        EXPECT_EQ(engine->eos, RunEnd::Dead);
+        EXPECT_EQ(net->pla[1].markierung, 4u);
+        EXPECT_EQ(net->pla[2].markierung, 0u);
+    }
 }
 
 TEST(Edits, RandomEditsDuringARunKeepTheRunSoundAndSaveAndReadBackTheSame) {

@@ -2,6 +2,8 @@
 // modes, settling, measures and the observer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "net/engine.h"
 #include "net/trace_support.h"
 
@@ -137,6 +139,26 @@ TEST(Engine, UncoveredClusterIsTestedAgain) {
     EXPECT_EQ(run.engine.eos, RunEnd::Dead);
     EXPECT_EQ(run.net.pla[1].markierung, 0u);
     EXPECT_EQ(run.net.tra[1].throughput, 1);
+}
+
+TEST(Engine, UncoveredQueuesListTheirConsumersInArcOrder) {
+    // s starts t at time 5. t's input list runs: a test arc on B, red from A, red from B, the
+    // token from G. Taking red uncovers blue in A, then in B; B's first arc comes first, so B's
+    // consumers (u, and t itself) are listed before A's consumer v.
+    NetRun run(
+        "p S 1 f\nm 0 1\np G 1 f\np B 9 f\nm blue 1 red 1\np A 9 f\nm blue 1 red 1\n"
+        "t s k(5)\nv S k(1) 0\nz G k(1) 0\n"
+        "t t k(1)\nv G k(1) 0\nv B k(1) red\nv A k(1) red\nv B k(0) 0 >\n"
+        "t u k(1)\nv B k(1) blue\nt v k(1)\nv A k(1) blue\n");
+    run.engine.timestep(false);  // s starts; t, u and v find no token
+    while (!run.net.tra[2].aktiv && run.engine.eos == RunEnd::Running) run.engine.timestep(true);
+    ASSERT_TRUE(run.net.tra[2].aktiv);
+    const std::vector<Index>& listed = run.engine.suspects();
+    const auto u = std::find(listed.begin(), listed.end(), 3u);
+    const auto v = std::find(listed.begin(), listed.end(), 4u);
+    ASSERT_NE(u, listed.end());
+    ASSERT_NE(v, listed.end());
+    EXPECT_LT(u, v);
 }
 
 TEST(Engine, PrioritiesAndProbabilitiesDecideConflicts) {

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "platform/files.h"
 #include "shell/analysisservices.h"
 #include "shell/app.h"
 #include "shell/shell_support.h"
@@ -28,6 +29,8 @@ struct ShellApp : ::testing::Test {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
         dir = scratch_dir(std::string(info->test_suite_name()) + "." + info->name());
         app.path = dir;
+        // The work files of a run (the stage and remarks files) lie in the current directory.
+        ASSERT_TRUE(change_directory(dir));
         tk.basedir = dir;
         app.basedir = dir;
         context = std::make_unique<EditorContext>(app.editor_context());
@@ -35,6 +38,10 @@ struct ShellApp : ::testing::Test {
     void TearDown() override {
         app.display.attach(nullptr);
         EXPECT_TRUE(host.finished()) << host.steps_left() << " steps left";
+        // Each process has its own folder (checkouts may test side by side); it goes with the test.
+        EXPECT_TRUE(change_directory(std::filesystem::temp_directory_path().string()));
+        std::error_code ignored;
+        std::filesystem::remove_all(dir, ignored);
     }
 
     /// Runs the loaded net step by step to its end (or its break point), each event shown as the

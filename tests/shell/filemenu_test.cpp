@@ -1,6 +1,8 @@
 // The File menu through the scripted host: each row, saving where the model lives, and saves that fail.
 #include "shell/filemenu.h"
 
+#include <algorithm>
+
 #include "net/modelwriter.h"
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
@@ -45,6 +47,20 @@ TEST_F(FileMenu, NewOfABlankModelMakesNoBackup) {
     host.key('N').key(27);
     filemenu(app);
     EXPECT_FALSE(file_exists(dir + "noname.peb"));
+}
+
+TEST_F(FileMenu, ASyntaxErrorShowsTheEmptiedModelBehindItsWindow) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    redraw_model(app);
+    // The centre of place "stock" at (1, 1), read on the whole screen whatever window is current.
+    const std::size_t at = std::size_t(app.view.py(0.5)) * Screen::width + std::size_t(app.view.px(0.5));
+    const std::uint8_t carea = app.editor_settings.colours.carea;
+    ASSERT_NE(tk.screen.pixels()[at], carea);
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    host.then([&] { EXPECT_EQ(tk.screen.pixels()[at], carea); });
+    host.key(13);
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
 }
 
 TEST_F(FileMenu, SaveAfterAFailedLoadLeavesTheBrokenFileAlone) {
@@ -137,6 +153,28 @@ TEST_F(FileMenu, AFailedSaveStopsNewAndQuit) {
     host.key('Q').key(13).key(13).key(27);
     EXPECT_NO_THROW(filemenu(app));
     EXPECT_EQ(app.filename, "parallel.pel");
+}
+
+TEST_F(FileMenu, ASaveShowsItsProgressStripAndTakesItAway) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    const std::vector<std::uint8_t> before = app.tk.screen.pixels();
+    const auto bottom_line = [&](const std::vector<std::uint8_t>& pixels) {
+        return std::vector<std::uint8_t>(pixels.end() - 21 * Screen::width, pixels.end());
+    };
+    bool strip_shown = false;
+    const ModelFileOps disk = app.shellstate.files;
+    app.shellstate.files.write = [&](const std::string& path, std::string_view bytes) {
+        // While the file is written the strip covers the bottom line, its title in the frame colour.
+        const std::vector<std::uint8_t>& now = app.tk.screen.pixels();
+        strip_shown = bottom_line(now) != bottom_line(before) &&
+                      std::count(now.begin() + 462 * Screen::width, now.begin() + 472 * Screen::width,
+                                 app.tk.colours.cframe) > 50;
+        return disk.write(path, bytes);
+    };
+    EXPECT_TRUE(save_model_as(app, dir, "parallel.pel"));
+    EXPECT_TRUE(strip_shown);
+    EXPECT_EQ(app.tk.screen.pixels(), before);
 }
 
 TEST_F(FileMenu, QuitSavesTheSettingsAndEndsTheProgram) {

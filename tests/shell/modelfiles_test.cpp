@@ -1,4 +1,5 @@
 // Loading and saving model files: names, backups, remarks, tables, and failures at every step.
+#include <unistd.h>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -14,8 +15,8 @@ class ModelFiles : public ::testing::Test {
   protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() /
-               ("quorla_modelfiles_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+               ("quorla_modelfiles_" + std::to_string(::getpid()) + "_" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_);
     }

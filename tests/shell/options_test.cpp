@@ -23,6 +23,13 @@ TEST_F(Options, EachControlChangesItsSettingAtOnce) {
     EXPECT_EQ(app.view.scrfx, 50);
 }
 
+TEST_F(Options, FastStartSetDuringARunSkipsTheClosingAnimationOfThatRun) {
+    host.click(337, 140).click(170, 355);  // "fast start & exit", then Ok
+    prefsmenu(app);
+    EXPECT_TRUE(app.settings.faststartc);
+    EXPECT_TRUE(tk.exit_options.skip_animation);
+}
+
 TEST_F(Options, CancelKeepsTheChangesAlreadyMade) {
     host.click(147, 140).key(27);
     prefsmenu(app);
@@ -49,6 +56,7 @@ class Restart : public ::testing::TestWithParam<bool> {};
 TEST_P(Restart, SettingsSurviveARestart) {
     const std::string dir = scratch_dir(GetParam() ? "restart_pmode" : "restart_real");
     put_file(dir + "m.pel", "p a 1 f x1 y1\r\nt t k(1) x2 y1\r\nv a k(1) 0\r\n");
+    ASSERT_TRUE(change_directory(dir));  // the stage file of the start lies in the current directory
     {
         test::ScriptedHost host;
         Toolkit tk{host};

@@ -28,6 +28,21 @@ struct Screens : ShellApp {
     std::vector<std::uint8_t> before;
 };
 
+TEST_F(Screens, TheMainScreenComesBackWholeAfterAFullScreenPicture) {
+    tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cwindow);
+    tk.screen.bar(0, 0, Screen::max_x, Screen::max_y);  // as pHoto and Print of the analyses leave it
+    rebuild_main_screen(app);
+    // Everything comes back, the zoom buttons between the scroll bars too; only the screen's
+    // leftmost column, which no part of the main screen draws, keeps the picture's background.
+    int changed = 0;
+    for (int y = 0; y < Screen::height; ++y)
+        for (int x = 1; x < Screen::width; ++x) {
+            const std::size_t i = std::size_t(y) * Screen::width + std::size_t(x);
+            changed += tk.screen.pixels()[i] != before[i];
+        }
+    EXPECT_EQ(changed, 0);
+}
+
 TEST_F(Screens, Logo) {
     host.wait(300).then(shot("logo")).key(' ');
     logo(tk, true);
@@ -62,6 +77,20 @@ TEST_F(Screens, FileDialogsAndInfo) {
     filemenu(app);
     takemenu(tk, app.menubar);  // the File title was highlighted while its submenu was open
     expect_restored();
+}
+
+TEST_F(Screens, ASeparatorRowIsALineAcrossTheSubmenu) {
+    bool checked = false;
+    host.then([&] {
+        // In the File submenu's window: its fifth row is a separator, 13 characters wide.
+        const int y = 13 * 5 + 2 + 4;
+        for (int x = 2; x <= 8 * 13 + 14; ++x) EXPECT_EQ(tk.screen.get_pixel(x, y), tk.colours.cedge2) << x;
+        checked = true;
+    });
+    host.key(27);
+    filemenu(app);
+    takemenu(tk, app.menubar);
+    EXPECT_TRUE(checked);
 }
 
 TEST_F(Screens, MonitoringWindowsDuringARun) {

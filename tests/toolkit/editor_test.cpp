@@ -189,5 +189,25 @@ TEST_F(EditorTest, TextElementModeEditsInsideTheCallersWindow) {
     EXPECT_EQ(tk.windows.pwin, 1);  // the caller's window stays open and current
 }
 
+TEST_F(EditorTest, TextElementModeCanOnlyShowTheText) {
+    // The first pass of a property window shows the comment at once and waits for nothing: the script
+    // holds no step, so any wait would fail the test.
+    savewindow(tk, 60, 100, 520, 110, true);
+    const auto before = pixels();
+    EditRequest r = request("Text");
+    r.rows = 4;
+    r.draw_only = true;
+    std::vector<std::string> lines{"hello", "world"};
+    TextElementValues values{20, 2};
+    const EditResult res = editfile(tk, r, nullptr, &values, &lines);
+    EXPECT_EQ(res.text, "hello\rworld\r");
+    EXPECT_EQ(values.size, 20);
+    EXPECT_EQ(values.frame, 2);
+    // The text stands in the window: the rows of "hello" changed, in the text colour.
+    EXPECT_NE(pixels(), before);
+    EXPECT_GT(count(60 + 10, 100 + 22, 60 + 490, 100 + 31, tk.colours.cframe), 10);
+    EXPECT_EQ(tk.windows.pwin, 1);
+}
+
 }  // namespace
 }  // namespace quorla

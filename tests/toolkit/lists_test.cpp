@@ -97,6 +97,81 @@ TEST_F(ListsTest, ComboBoxTakesClicksAndLeavesLettersToTheDialog) {
     EXPECT_EQ(files.top, 292);
 }
 
+TEST_F(ListsTest, AClickOnTheTopEdgeOfTheFirstRowTakesThatRow) {
+    open();
+    ListState files;
+    for (int i = 0; i < 30; ++i) files.entries.push_back("file" + std::to_string(i));
+    files.top = 5;
+    std::string s;
+    tk.dialog.first = true;
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    // The list's first row begins one pixel below its top at 61; its top pixels belong to it too, so a
+    // click there takes the row rather than scrolling the list.
+    host.click(wx + 60, wy + 61 + 2);
+    tk.dialog.first = false;
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(files.top, 5);
+    EXPECT_EQ(s, "file5");
+}
+
+TEST_F(ListsTest, LongRowsAndTextsStayInsideTheirBoxes) {
+    open();
+    ListState files;
+    for (int i = 0; i < 12; ++i) files.entries.push_back("file" + std::to_string(i));
+    files.entries.push_back("Very long name.with.dots.pel");
+    files.entries.push_back("another very long name.pel");
+    const auto outside_ink = [&] {
+        // Right of the combo box and its slider: the list is 8 * 12 + 20 = 116 wide from x 37.
+        return count(wx + 37 + 117, wy + 40, wx + 300, wy + 61 + 13 * 8, tk.colours.cframe);
+    };
+    std::string s;
+    tk.dialog.first = true;
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    const int before = outside_ink();
+    // The last page brings the long rows into view, and Enter takes the last row into the text box.
+    host.key(Key::CtrlPgDn).key(Key::Enter);
+    tk.dialog.first = false;
+    dialog_wait(tk);
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    EXPECT_EQ(s, "another very long name.pel");  // the text keeps the whole entry
+    EXPECT_EQ(outside_ink(), before);
+}
+
+TEST_F(ListsTest, PagingKeysMoveByWholePagesAndStopAtTheEnds) {
+    // 30 entries in 8 rows: the last page starts at entry 23 (top 22).
+    struct Case {
+        std::vector<int> keys;
+        int top, sel;
+    };
+    const Case cases[] = {
+        {{Key::PgDn}, 8, 1},
+        {{Key::PgDn, Key::PgDn, Key::PgDn}, 22, 8},  // the last page aligns with the end
+        {{Key::PgDn, Key::PgDn, Key::PgDn, Key::PgDn}, 22, 8},
+        {{Key::CtrlPgDn, Key::PgUp}, 14, 8},
+        {{Key::CtrlPgDn, Key::PgUp, Key::PgUp, Key::PgUp}, 0, 1},
+        {{Key::End, Key::Down}, 1, 8},
+        {{Key::End, Key::Down, Key::Home, Key::Up}, 0, 1},
+        {{Key::CtrlPgDn, Key::CtrlPgUp}, 0, 1},
+        {{Key::Up}, 0, 1},
+    };
+    open();
+    for (const Case& c : cases) {
+        ListState files;
+        for (int i = 0; i < 30; ++i) files.entries.push_back("file" + std::to_string(i));
+        std::string s;
+        tk.dialog.first = true;
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+        for (int k : c.keys) host.key(k);
+        host.key(Key::Enter);
+        tk.dialog.first = false;
+        dialog_wait(tk);
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+        EXPECT_EQ(files.top, c.top) << c.keys.size() << " keys, first " << c.keys[0];
+        EXPECT_EQ(files.sel, c.sel) << c.keys.size() << " keys, first " << c.keys[0];
+    }
+}
+
 struct DirectoryTest : ::testing::Test {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / unique_name("quorla_readdir_test");
     void SetUp() override {

@@ -4,6 +4,7 @@
 
 #include "support/scripted_host.h"
 #include "toolkit/exit.h"
+#include "toolkit/workpoll.h"
 
 namespace quorla {
 namespace {
@@ -156,4 +157,37 @@ TEST_F(PollTest, ScriptThatRunsOutFailsTheTest) {
 }
 
 }  // namespace
+// A working loop reaches the desktop only now and then: while its clock stands still, once in 4096
+// calls; asked to poll on every call, always.
+TEST(WorkPoll, PollsTheDesktopNowAndThenOrOnEveryCall) {
+    ScriptedHost host;
+    Toolkit tk{host};
+    start_clock(tk);
+    WorkPoll quick(tk);
+    int polls = 0;
+    for (int i = 0; i < 10000; ++i) polls += quick.due() ? 1 : 0;
+    EXPECT_EQ(polls, 2);
+    WorkPoll slow(tk, true);
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(slow.due());
+}
+
+// At a poll every change waiting is handed over, so that a key behind pointer motion stops the
+// work; the changes that do not stop it are taken too.
+TEST(WorkPoll, AKeyBehindPointerMotionIsTaken) {
+    ScriptedHost host(0);
+    Toolkit tk{host};
+    start_clock(tk);
+    host.move(10, 10).move(20, 20).click(30, 30).type("x");
+    WorkPoll poll(tk, true);
+    std::vector<int> seen;
+    ASSERT_TRUE(poll.due());
+    EXPECT_TRUE(poll.take_input([&](int k) {
+        seen.push_back(k);
+        return k == 'x';
+    }));
+    EXPECT_EQ(seen, (std::vector<int>{Key::LeftPress, Key::LeftRelease, 'x'}));
+    EXPECT_TRUE(host.finished());
+    EXPECT_FALSE(poll.take_input([](int) { return true; }));  // nothing is left
+}
+
 }  // namespace quorla

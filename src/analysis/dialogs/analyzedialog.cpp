@@ -29,6 +29,23 @@ void reset_run(Engine& engine, Net& net) {
     net.settle = settle;
 }
 
+/// The report in the editor window, at the line and column where the last one was left.
+void show_report(AnalysisContext& ctx, const std::string& dir) {
+    EditRequest req;
+    req.x = 65;
+    req.y = 125;
+    req.rows = maxedit;
+    req.editable = true;
+    req.title = "Petri Net Analysis";
+    req.dir = dir;
+    req.name = kReport;
+    req.line = ctx.state.report_line;
+    req.col = ctx.state.report_col;
+    const EditResult res = editfile(ctx.tk, req);
+    ctx.state.report_line = res.line;
+    ctx.state.report_col = res.col;
+}
+
 }  // namespace
 
 void solveanalyze(AnalysisContext ctx) {
@@ -58,19 +75,7 @@ void solveanalyze(AnalysisContext ctx) {
         return;
     }
     timeprogress(tk, showtime(tk, dauer));
-    EditRequest req;
-    req.x = 65;
-    req.y = 125;
-    req.rows = maxedit;
-    req.editable = true;
-    req.title = "Petri Net Analysis";
-    req.dir = dir;
-    req.name = kReport;
-    req.line = ctx.state.report_line;
-    req.col = ctx.state.report_col;
-    const EditResult res = editfile(tk, req);
-    ctx.state.report_line = res.line;
-    ctx.state.report_col = res.col;
+    show_report(ctx, dir);
 }
 
 }  // namespace quorla

@@ -30,7 +30,7 @@ const char* const kCounts[] = {"100", "200", "500", "1000"};
 class DistDialog {
   public:
     explicit DistDialog(AnalysisContext& ctx)
-        : ctx_(ctx), st_(ctx.state), tk_(ctx.tk), selector_(kinds(), 4, st_.dist) {
+        : ctx_(ctx), st_(ctx.state), tk_(ctx.tk), selector_(value_kind_names(), 4, st_.dist) {
         for (const char* c : kCounts) counts_.entries.emplace_back(c);
         counts_.sel = st_.dist.count.sel;
         counts_.top = st_.dist.count.top;
@@ -39,11 +39,6 @@ class DistDialog {
     void run();
 
   private:
-    static std::vector<std::string> kinds() {
-        std::vector<std::string> v;
-        for (int i = 1; i <= 8; ++i) v.emplace_back(kVmessname[i]);
-        return v;
-    }
     bool pass();
     void labels();
     void plots(int x, int ydensity, int w, int h, int yfunction);
@@ -97,15 +92,10 @@ void DistDialog::plots(int x, int ydensity, int w, int h, int yfunction) {
 }
 
 void DistDialog::run() {
-    open_analysis(st_, SolveDialog::Distribution);
-    {
-        ProgressStrip strip(tk_, "Solving Distribution ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Distribution, "Solving Distribution ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.dist);
     st_.dist.count = {counts_.sel, counts_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print)
-        full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
+    full_screen_picture(ctx_, ending_, st_.curves.curvenr, [&] { plots(25, 24, 600, 205, 249); });
 }
 
 bool DistDialog::pass() {
@@ -124,22 +114,14 @@ bool DistDialog::pass() {
     ctx_.engine.watch.messnr = selector_.element();
     selectbox(tk_, kListX, kCountY, counts_, 15, 4, 13);
     st_.nx = std::stoi(counts_.entries[std::size_t(counts_.chosen())]);
-    const FrameAct act = button_row(tk_, kButtonY);
-    if (act == FrameAct::Solve) solve();
-    if (act == FrameAct::Clear) clear();
-    if (act == FrameAct::Save) save();
-    if (act == FrameAct::Photo || act == FrameAct::Print || act == FrameAct::Exit) {
-        ending_ = act;
-        return true;
-    }
-    return false;
+    return frame_buttons(tk_, kButtonY, {[&] { solve(); }, [&] { clear(); }, [&] { save(); }}, ending_);
 }
 
 void DistDialog::solve() {
     Histogram h;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         h = distribution(ctx_.engine, ctx_.net, st_.nx, st_.nkla, poll);
     }
     if (h.outcome != RunOutcome::Done) return;
@@ -189,9 +171,10 @@ void DistDialog::results(const Histogram& h) {
 }
 
 void DistDialog::show_fit() {
-    // The whole fit row is cleared first, so that nothing of an earlier fit stays visible.
-    boxcol(tk_, 259, 142, 136, 12, tk_.colours.cwindow);
-    boxcol(tk_, 306, 133, 88, 9, tk_.colours.cwindow);
+    // The fit's lines are cleared first, so that nothing of an earlier fit stays visible: the
+    // names' line right of the label and the values' line, within the sunken box.
+    boxcol(tk_, 306, 137, 89, 8, tk_.colours.cwindow);
+    boxcol(tk_, 259, 147, 136, 8, tk_.colours.cwindow);
     small_font(tk_);
     outstr(tk_, 260, 144, st_.fit.cs0, tk_.colours.cscomand, tk_.colours.cwindow);
     if (!st_.fit.cs1.empty()) {

@@ -6,6 +6,7 @@
 #include "analysis/experiment.h"
 #include "base/numtext.h"
 #include "net/distributions.h"
+#include "net/measures.h"
 #include "platform/files.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -22,29 +23,8 @@ namespace quorla {
 
 namespace {
 
-constexpr std::uint32_t kClockEvery = 16;          // calls between two readings of the clock
-constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
-constexpr std::int64_t kFrameMs = 16;              // a frame of the display
-constexpr int kFieldChars = 17;                    // the seed, settle and probe fields
-constexpr double kSeedEnd = 4294967296.0;          // seeds lie below 2^32
-
-bool is_hot_key(int k) {
-    return k == Key::CtrlP || k == Key::AltP || k == Key::AltC || k == Key::CtrlS || k == Key::CtrlQ;
-}
-
-/// The global keys of the dialog poll, served while a run works.
-void serve_hot_key(Toolkit& tk, int k) {
-    tk.input.recur = false;
-    if (k == Key::CtrlS) {
-        night(tk);
-    } else if (k == Key::CtrlQ) {
-        tk.input.recur = true;
-        bye(tk);
-    } else if (tk.on_hotkey) {
-        tk.on_hotkey(k);
-    }
-    tk.input.recur = true;
-}
+constexpr int kFieldChars = 17;            // the seed, settle and probe fields
+constexpr double kSeedEnd = 4294967296.0;  // seeds lie below 2^32
 
 /// A press of either button or a typed key: what breaks a run in the dialog poll.
 bool breaks_run(int k) {
@@ -54,55 +34,7 @@ bool breaks_run(int k) {
     return button || key;
 }
 
-}  // namespace
-
-SolvePoll::SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y)
-    : tk_(tk),
-      services_(services),
-      question_(std::move(question)),
-      x_(x),
-      y_(y),
-      last_ms_(tk.host.now_ms()) {}
-
-bool SolvePoll::input_arrived() {
-    // Every change waiting is handed over, so that a key behind pointer motion is not left lying.
-    for (int i = 0; i < 64; ++i) {
-        tk_.input.key = Key::None;
-        if (!mouse_action(tk_)) return false;
-        const int k = tk_.input.key;
-        if (is_hot_key(k) && tk_.input.recur) {
-            serve_hot_key(tk_, k);
-            continue;
-        }
-        if (breaks_run(k)) return true;
-        if (k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) return false;
-    }
-    return false;
-}
-
-bool SolvePoll::should_break() {
-    ++calls_;
-    if (calls_ % kClockEvery != 0) return false;
-    const std::int64_t now = tk_.host.now_ms();
-    if (now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
-    calls_ = 0;
-    last_ms_ = now;
-    show_frame(tk_);
-    if (tk_.input.close_requested && tk_.input.recur) {
-        tk_.input.close_requested = false;
-        if (tk_.on_close)
-            tk_.on_close();
-        else
-            bye(tk_);
-    }
-    if (!input_arrived()) return false;
-    const bool broken = !cancel(tk_, x_, y_, question_);
-    last_ms_ = tk_.host.now_ms();
-    return broken;
-}
-
-void SolvePoll::progress(double fraction) { showprogress(tk_, fraction); }
-
+/// The six buttons at row y; the act of the one pressed.
 FrameAct button_row(Toolkit& tk, int y) {
     struct Button {
         int x, w;
@@ -122,9 +54,61 @@ FrameAct button_row(Toolkit& tk, int y) {
     return result;
 }
 
-void open_analysis(AnalysisState& st, SolveDialog d) {
-    if (st.lastsolve != d) st.curves.curvenr = 0;
-    st.lastsolve = d;
+}  // namespace
+
+SolvePoll::SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y)
+    : tk_(tk), services_(services), question_(std::move(question)), x_(x), y_(y), poll_(tk) {}
+
+/// The window's close button acts as it does in the dialogs: File/Quit once the shell has set it.
+void SolvePoll::serve_close() {
+    if (!tk_.input.close_requested || !tk_.input.recur) return;
+    tk_.input.close_requested = false;
+    if (tk_.on_close)
+        tk_.on_close();
+    else
+        bye(tk_);
+}
+
+bool SolvePoll::should_break() {
+    if (!poll_.due()) return false;
+    serve_close();
+    const bool asked = poll_.take_input([this](int k) { return !serve_hot_key(tk_) && breaks_run(k); });
+    if (!asked) return false;
+    const bool broken = !cancel(tk_, x_, y_, question_);
+    poll_.restart();
+    return broken;
+}
+
+void SolvePoll::progress(double fraction) { showprogress(tk_, fraction); }
+
+bool frame_buttons(Toolkit& tk, int y, const FrameButtons& buttons, FrameAct& ending) {
+    const FrameAct act = button_row(tk, y);
+    if (act == FrameAct::Solve) buttons.solve();
+    if (act == FrameAct::Clear) buttons.clear();
+    if (act == FrameAct::Save) buttons.save();
+    if (act != FrameAct::Photo && act != FrameAct::Print && act != FrameAct::Exit) return false;
+    ending = act;
+    return true;
+}
+
+std::vector<std::string> measure_names() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 21; ++i) v.emplace_back(kMessname[i]);
+    return v;
+}
+
+std::vector<std::string> value_kind_names() {
+    std::vector<std::string> v;
+    for (int i = 1; i <= 8; ++i) v.emplace_back(kVmessname[i]);
+    return v;
+}
+
+void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, const DialogFrame& window,
+               const std::function<bool()>& pass) {
+    if (ctx.state.lastsolve != d) ctx.state.curves.curvenr = 0;
+    ctx.state.lastsolve = d;
+    ProgressStrip progress(ctx.tk, strip);
+    run_dialog(ctx.tk, window, pass);
 }
 
 std::vector<std::string> element_names(const Net& net, bool transitions) {
@@ -271,7 +255,12 @@ void value(Toolkit& tk, int x, int y, double v, int w, int d, std::uint8_t bg) {
     loutreal(tk, x, y, v, w, d, tk.colours.cscomand, bg);
 }
 
+void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg) {
+    value(tk, x, y, single_as_decimal(v), w, d, bg);
+}
+
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots) {
+    if (act != FrameAct::Photo && act != FrameAct::Print) return;
     Toolkit& tk = ctx.tk;
     {
         DrawStateGuard guard(tk.screen);

@@ -11,12 +11,14 @@
 
 #include "analysis/analysis.h"
 #include "analysis/runcontrol.h"
+#include "toolkit/dialog.h"
 #include "toolkit/lists.h"
+#include "toolkit/workpoll.h"
 
 namespace quorla {
 
-/// The poll of a Solve run: reaches the desktop about once a frame, serves the global keys, and on
-/// a press or a key asks whether to break.
+/// The poll of a Solve run: the working poll of the toolkit, serving the global keys; a press or a
+/// key asks whether to break.
 class SolvePoll : public RunControl {
   public:
     SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y);
@@ -24,23 +26,38 @@ class SolvePoll : public RunControl {
     void progress(double fraction) override;
     void eosmessage() override { services_.eosmessage(); }
 
+    /// The poll of a simulation run of the curve dialogs: "Break Simulation" in the dialog window.
+    [[nodiscard]] static SolvePoll simulation(AnalysisContext& ctx) {
+        return SolvePoll(ctx.tk, ctx.services, "Break Simulation", 98, 90);
+    }
+
   private:
-    [[nodiscard]] bool input_arrived();
+    void serve_close();
     Toolkit& tk_;
     AnalysisServices& services_;
     std::string question_;
     int x_, y_;
-    std::int64_t last_ms_;
-    std::uint32_t calls_ = 0;
+    WorkPoll poll_;
 };
 
 /// The button that ended a pass.
 enum class FrameAct { None, Save, Photo, Print, Clear, Solve, Exit };
-/// The six buttons at row y; the act of the one pressed.
-[[nodiscard]] FrameAct button_row(Toolkit& tk, int y);
+/// What Solve, Clear and saVe do in a dialog.
+struct FrameButtons {
+    std::function<void()> solve, clear, save;
+};
+/// The six buttons at row y. Solve, Clear and saVe act at once; pHoto, Print and Exit end the dialog:
+/// true, with that act in `ending`.
+[[nodiscard]] bool frame_buttons(Toolkit& tk, int y, const FrameButtons& buttons, FrameAct& ending);
 
-/// Opening dialog d drops the curves of another analysis.
-void open_analysis(AnalysisState& st, SolveDialog d);
+/// The 21 measures, and the value kinds that a distribution observes (Activity is not offered).
+[[nodiscard]] std::vector<std::string> measure_names();
+[[nodiscard]] std::vector<std::string> value_kind_names();
+
+/// Runs dialog d of the frame: the curves of another analysis are dropped, and the progress strip
+/// titled `strip` stays open as long as the window, whose loop calls pass until it returns true.
+void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, const DialogFrame& window,
+               const std::function<bool()>& pass);
 
 /// The measure (or value kind) list and the element list, with the element list rebuilt when the
 /// measure changes between transition and place measures.
@@ -87,11 +104,13 @@ void save_results(AnalysisContext& ctx, const std::string& fallback, const std::
 /// Small-font text in the current window: labels in cframe without a bar, values in cscomand on a bar.
 void label(Toolkit& tk, int x, int y, const std::string& s);
 void value(Toolkit& tk, int x, int y, double v, int w, int d, std::uint8_t bg);
+/// A Single is shown as its shortest decimal, as in the files.
+void value(Toolkit& tk, int x, int y, float v, int w, int d, std::uint8_t bg);
 void small_font(Toolkit& tk);
 void default_font(Toolkit& tk);
 
 /// The whole screen for pHoto or Print: background, border, legend of curves (n > 1), the plots,
-/// then the photo dialog or the hardcopy, then the main screen again.
+/// then the photo dialog or the hardcopy, then the main screen again. Nothing for any other act.
 void full_screen_picture(AnalysisContext& ctx, FrameAct act, int legend, const std::function<void()>& plots);
 
 /// A Solve run's frame: no screen saver, the stopwatch, the elapsed time shown afterwards.

@@ -22,19 +22,13 @@ constexpr int kListX = 260, kMeasureY = 35, kElementY = 60, kExactY = 85;
 constexpr int kChoiceX = 308, kCheckY = 159, kRadioY = 191;
 constexpr int kSeedY = 145, kSettleY = 177, kProbeY = 208, kButtonY = 235;
 
-std::vector<std::string> measures() {
-    std::vector<std::string> v;
-    for (int i = 1; i <= 21; ++i) v.emplace_back(kMessname[i]);
-    return v;
-}
-
 class MeanDialog {
   public:
     explicit MeanDialog(AnalysisContext& ctx)
         : ctx_(ctx),
           st_(ctx.state),
           tk_(ctx.tk),
-          selector_(measures(), 7, st_.mean),
+          selector_(measure_names(), 7, st_.mean),
           exactness_(exactness_rows(st_.mean.exactness)) {}
     void run();
 
@@ -59,15 +53,10 @@ void MeanDialog::chart(int x, int y, int w, int h) {
 }
 
 void MeanDialog::run() {
-    open_analysis(st_, SolveDialog::Mean);
-    {
-        ProgressStrip strip(tk_, "Solving Mean ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Mean, "Solving Mean ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.mean);
     st_.mean.exactness = {exactness_.sel, exactness_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print)
-        full_screen_picture(ctx_, ending_, 0, [&] { chart(25, 24, 600, 430); });
+    full_screen_picture(ctx_, ending_, 0, [&] { chart(25, 24, 600, 430); });
 }
 
 bool MeanDialog::pass() {
@@ -90,16 +79,11 @@ bool MeanDialog::pass() {
     seed_field(tk_, kListX, kSeedY, ctx_.engine.rng);
     settle_field(tk_, kListX, kSettleY, ctx_.net.settle);
     probe_field(tk_, kListX, kProbeY, st_.estimation.stepevents);
-    const FrameAct act = button_row(tk_, kButtonY);
-    if (act == FrameAct::Solve) solve();
-    if (act == FrameAct::Clear) clear();
-    if (act == FrameAct::Save && st_.curves.curvenr > 0)
-        save_results(ctx_, "noname.mea", "mea", [&] { return mea_table(st_.curves); });
-    if (act == FrameAct::Photo || act == FrameAct::Print || act == FrameAct::Exit) {
-        ending_ = act;
-        return true;
-    }
-    return false;
+    const auto save = [&] {
+        if (st_.curves.curvenr > 0)
+            save_results(ctx_, "noname.mea", "mea", [&] { return mea_table(st_.curves); });
+    };
+    return frame_buttons(tk_, kButtonY, {[&] { solve(); }, [&] { clear(); }, save}, ending_);
 }
 
 void MeanDialog::solve() {
@@ -107,7 +91,7 @@ void MeanDialog::solve() {
     Estimate est;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         est = mean_bar(ctx_.engine, ctx_.net, st_, poll);
     }
     if (est.outcome != RunOutcome::Done) return;

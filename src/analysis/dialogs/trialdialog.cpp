@@ -30,12 +30,6 @@ constexpr int kSeedY = 185, kSettleY = 217, kProbeY = 248, kButtonY = 269;
 constexpr int kPlotX = 25, kPlotY = 31, kPlotW = 225, kPlotH = 182;
 constexpr double kBoundLimit = 1e30;
 
-std::vector<std::string> measures() {
-    std::vector<std::string> v;
-    for (int i = 1; i <= 21; ++i) v.emplace_back(kMessname[i]);
-    return v;
-}
-
 /// The place whose start marking holds cluster c.
 std::string cluster_place(const Net& net, Index c) {
     for (Index p = 1; p <= net.npla(); ++p)
@@ -65,7 +59,7 @@ class TrialDialog {
           st_(ctx.state),
           tk_(ctx.tk),
           net_(ctx.net),
-          selector_(measures(), 7, st_.trial),
+          selector_(measure_names(), 7, st_.trial),
           exactness_(exactness_rows(st_.trial.exactness)) {
         choice_.entries = {"X", "Y"};
         choice_.sel = st_.trial.variable.sel;
@@ -92,6 +86,7 @@ class TrialDialog {
     MeasureSelector selector_;
     ListState exactness_;
     ListState choice_;
+    int shown_choice_ = -1;  // the variable whose range the fields show
     FrameAct ending_ = FrameAct::None;
 };
 
@@ -131,20 +126,14 @@ void TrialDialog::labels() {
 }
 
 void TrialDialog::run() {
-    open_analysis(st_, SolveDialog::Experiment);
     tk_.input.sleepenable = false;
     ctx_.engine.maxauto = 0;
-    {
-        ProgressStrip strip(tk_, "Solving Experiment ...");
-        run_dialog(tk_, kWindow, [&] { return pass(); });
-    }
+    run_frame(ctx_, SolveDialog::Experiment, "Solving Experiment ...", kWindow, [&] { return pass(); });
     selector_.remember(st_.trial);
     st_.trial.exactness = {exactness_.sel, exactness_.top};
     st_.trial.variable = {choice_.sel, choice_.top};
-    if (ending_ == FrameAct::Photo || ending_ == FrameAct::Print) {
-        const int legend = both() || st_.surface ? 0 : st_.curves.curvenr;
-        full_screen_picture(ctx_, ending_, legend, [&] { plot(25, 24, 600, 430, true); });
-    }
+    const int legend = both() || st_.surface ? 0 : st_.curves.curvenr;
+    full_screen_picture(ctx_, ending_, legend, [&] { plot(25, 24, 600, 430, true); });
 }
 
 /// The variable whose range is edited: X unless only Y is bound, Y when X has no bindings.
@@ -165,11 +154,16 @@ void TrialDialog::variable_fields() {
     float& r1 = on_y() ? st_.yr1 : st_.xr1;
     float& r2 = on_y() ? st_.yr2 : st_.xr2;
     int& steps = on_y() ? st_.ysteps : st_.xsteps;
+    // The fields show the chosen variable's range: drawn anew when the choice changes.
+    const bool first = tk_.dialog.first;
+    if (choice_.chosen() != shown_choice_) tk_.dialog.first = true;
+    shown_choice_ = choice_.chosen();
     // A bound keeps the value typed; the field shows as much of it as fits.
     double v1 = r1, v2 = r2, s = steps;
     if (number_field(tk_, kMinX, kRangeY, v1, 6, 6, -kBoundLimit, kBoundLimit)) r1 = float(v1);
     if (number_field(tk_, kMaxX, kRangeY, v2, 6, 6, -kBoundLimit, kBoundLimit)) r2 = float(v2);
     if (number_field(tk_, kStepsX, kRangeY, s, 2, 0, 1, 50) && std::trunc(s) == s) steps = int(s);
+    tk_.dialog.first = first;
 }
 
 bool TrialDialog::pass() {
@@ -187,16 +181,11 @@ bool TrialDialog::pass() {
     seed_field(tk_, kListX, kSeedY, ctx_.engine.rng);
     settle_field(tk_, kListX, kSettleY, net_.settle);
     probe_field(tk_, kListX, kProbeY, st_.estimation.stepevents);
-    const FrameAct act = button_row(tk_, kButtonY);
-    if (act == FrameAct::Solve) solve();
-    if (act == FrameAct::Clear) clear();
-    if (act == FrameAct::Save && (st_.curves.curvenr > 0 || both()))
-        save_results(ctx_, "noname.tri", "tri", [&] { return tri_table(st_, both()); });
-    if (act == FrameAct::Photo || act == FrameAct::Print || act == FrameAct::Exit) {
-        ending_ = act;
-        return true;
-    }
-    return false;
+    const auto save = [&] {
+        if (st_.curves.curvenr > 0 || both())
+            save_results(ctx_, "noname.tri", "tri", [&] { return tri_table(st_, both()); });
+    };
+    return frame_buttons(tk_, kButtonY, {[&] { solve(); }, [&] { clear(); }, save}, ending_);
 }
 
 void TrialDialog::solve() {
@@ -204,7 +193,7 @@ void TrialDialog::solve() {
     TrialResult r;
     {
         SolveFrame frame(tk_);
-        SolvePoll poll(tk_, ctx_.services, "Break Simulation", 98, 90);
+        SolvePoll poll = SolvePoll::simulation(ctx_);
         r = both() ? trial_grid(ctx_.engine, net_, st_, poll) : trial_curve(ctx_.engine, net_, st_, poll);
         if (r.outcome != RunOutcome::Done) {
             frame.keep_saver_off();

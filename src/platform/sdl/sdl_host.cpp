@@ -1,11 +1,14 @@
 #include "platform/sdl/sdl_host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
@@ -111,6 +114,30 @@ int keypad_character(SDL_Scancode sc) {
     }
 }
 
+/// Standard error goes to /dev/null while this lives. The sound libraries under SDL report a missing
+/// sound card there in many lines; the program's answer to that is silence.
+class QuietStderr {
+  public:
+    QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (null < 0) return;
+        ::dup2(null, STDERR_FILENO);
+        ::close(null);
+    }
+    ~QuietStderr() {
+        std::fflush(stderr);
+        if (saved_ < 0) return;
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved_;
+};
+
 /// A square wave for the speaker, written by the audio thread.
 struct Speaker {
     std::atomic<int> hz{0};
@@ -202,6 +229,8 @@ class SdlHost : public Host {
     void show_pointer(bool visible) override { SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE); }
 
     void tone(int hz) override {
+        // The sound device is opened at the first tone: a session that never beeps never touches it.
+        if (hz > 0 && !speaker_tried_) open_speaker();
         if (audio_) speaker_.hz.store(hz);
     }
 
@@ -226,6 +255,8 @@ class SdlHost : public Host {
     }
 
     void open_speaker() {
+        speaker_tried_ = true;
+        const QuietStderr quiet;  // a machine without a sound card is answered with silence, not noise
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // silence where there is no audio
         SDL_AudioSpec want{}, have{};
         want.freq = 44100;
@@ -248,6 +279,7 @@ class SdlHost : public Host {
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
     SDL_AudioDeviceID audio_ = 0;
+    bool speaker_tried_ = false;  // the sound device was asked for once already
     Speaker speaker_;
     std::vector<std::uint8_t> rgb_;
     std::deque<InputEvent> queue_;
@@ -391,7 +423,6 @@ bool SdlHost::open(std::string& cause) {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_StartTextInput();
-    open_speaker();
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "editor/workpoll.h"
+#include "toolkit/workpoll.h"
 
 #include "toolkit/poll.h"
 
@@ -8,9 +8,10 @@ namespace {
 constexpr std::uint32_t kClockEvery = 64;          // at most so many calls between two readings of the clock
 constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
 constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a stop within a tenth of a second
-// Showing a frame costs some milliseconds of the run on a desktop whose display is not
+// Showing a frame costs some milliseconds of the work on a desktop whose display is not
 // accelerated, so a working loop shows four frames a second.
 constexpr std::int64_t kShowMs = 250;
+constexpr int kMostChanges = 64;  // changes handed over at one poll
 
 }  // namespace
 
@@ -21,8 +22,7 @@ WorkPoll::WorkPoll(Toolkit& tk, bool every_call)
       clock_ms_(last_ms_),
       every_call_(every_call) {}
 
-bool WorkPoll::stop() {
-    polled_ = false;
+bool WorkPoll::due() {
     ++calls_;
     if (!every_call_ && ++since_clock_ < stride_) return false;
     since_clock_ = 0;
@@ -38,21 +38,27 @@ bool WorkPoll::stop() {
     calls_ = 0;
     last_ms_ = now;
     if (now - shown_ms_ >= kShowMs) {
-        polled_ = true;
         shown_ms_ = now;
         if (draw_) draw_();
         show_frame(tk_, true);
     }
-    // Every change waiting is handed over, so that a key behind pointer motion is not left lying.
-    for (int i = 0; i < 64; ++i) {
+    return true;
+}
+
+bool WorkPoll::take_input(const std::function<bool(int key)>& stops) {
+    for (int i = 0; i < kMostChanges; ++i) {
         tk_.input.key = Key::None;
-        if (!mouse_action(tk_)) break;
+        if (!mouse_action(tk_)) return false;
         const int k = tk_.input.key;
-        if (k >= 0 && k != Key::None && k != Key::Consumed) return true;
-        if (k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) break;
+        if (stops(k)) return true;
+        if (k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) return false;
     }
-    if (tk_.input.close_requested) return true;
     return false;
+}
+
+void WorkPoll::restart() {
+    last_ms_ = tk_.host.now_ms();
+    calls_ = 0;
 }
 
 }  // namespace quorla

@@ -1,4 +1,5 @@
-// The poll of a working loop: it reaches the desktop about once a frame, however fast the loop runs.
+// The poll of a working loop (a run, an analysis): it reaches the desktop about once a frame, however
+// fast the loop runs, and hands over the input that arrived meanwhile.
 #pragma once
 
 #include <cstdint>
@@ -14,11 +15,14 @@ class WorkPoll {
     explicit WorkPoll(Toolkit& tk, bool every_call = false);
     /// What to draw just before each frame is shown (the run's counters).
     void before_show(std::function<void()> draw) { draw_ = std::move(draw); }
-    /// True when input arrived that stops a run: a left press or a typed character. Between the
-    /// polls of the desktop it only counts.
-    [[nodiscard]] bool stop();
-    /// True when this call showed a frame (so work done once a frame shown may be done now).
-    [[nodiscard]] bool polled() const { return polled_; }
+    /// True when the desktop is to be polled now: about every 40 ms, and then the frame is shown
+    /// about four times a second. Between the polls it only counts, reading the clock now and then.
+    [[nodiscard]] bool due();
+    /// Hands over every change waiting, so that a key behind pointer motion is not left lying: true
+    /// at the first event code for which `stops` is true; false when none is left or a button is held.
+    [[nodiscard]] bool take_input(const std::function<bool(int key)>& stops);
+    /// The next poll is a frame away from now (after a dialog that waited for the user).
+    void restart();
 
   private:
     Toolkit& tk_;
@@ -28,7 +32,6 @@ class WorkPoll {
     std::uint32_t stride_ = 1;       // calls between two readings of the clock
     std::uint32_t since_clock_ = 0;  // calls since the last reading
     std::uint32_t calls_ = 0;
-    bool polled_ = false;
     bool every_call_;
     std::function<void()> draw_;
 };

@@ -1,0 +1,82 @@
+// The compact form of a net's structure that the engine walks at every event: each transition's
+// arcs as one span, and each place's neighbours that may become suspects when its marking changes.
+// It holds the arcs with their places, kinds, colours and constant weights; delays, priorities,
+// capacities and queue letters are read from the records as they stand.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "net/records.h"
+
+namespace quorla {
+
+/// One arc of a transition, in the order of the transition's list.
+struct RunArc {
+    Index arc = 0;             // the arc record
+    Index place = 0;           // its place
+    Index farbe = 0;           // its colour
+    std::uint32_t weight = 0;  // the weight when it is a whole constant within range
+    std::uint8_t kind = 0;     // the arc's kind without the direction (values above 4 pass always)
+    bool constant = false;     // the weight is that constant and needs no draw
+    bool shared = false;       // an earlier moving arc on the same side of the transition has this place
+    bool moving() const { return kind > std::uint8_t(ArcKind::TestGreater); }
+};
+
+/// Where a transition's parts lie in the form's flat arrays: its arcs in RunForm::arcs (inputs,
+/// then outputs, each in list order), and in RunForm::suspects the transitions that its activation
+/// and its completion make suspects, in the order they are listed, each once.
+struct RunTransition {
+    std::uint32_t inputs = 0;        // first input arc
+    std::uint32_t outputs = 0;       // first output arc; the inputs end here
+    std::uint32_t arcs_end = 0;      // the outputs end here
+    std::uint32_t after_start = 0;   // first suspect after an activation
+    std::uint32_t after_end = 0;     // first suspect after a completion (t itself not among them)
+    std::uint32_t suspects_end = 0;  // the suspects after a completion end here
+    bool own_lists = false;          // the two lists are there; else the places' lists are walked
+};
+
+/// Where a place's neighbours lie in RunForm::members, each list in the order of the place's arc
+/// list, without repeats.
+struct RunPlace {
+    std::uint32_t producers = 0;     // transitions of the arcs entering the place
+    std::uint32_t few_testers = 0;   // transitions of leaving arcs "test=<" and "test =" (few tokens)
+    std::uint32_t room_testers = 0;  // transitions of entering arcs "test=<" and "test =" (little room)
+    std::uint32_t consumers = 0;     // transitions of the arcs leaving the place
+    std::uint32_t end = 0;           // the consumers end here
+};
+
+/// The bytes the elements of an array take.
+template <class T>
+std::size_t bytes_of(const std::vector<T>& v) {
+    return std::size_t(reinterpret_cast<const char*>(std::to_address(v.end())) -
+                       reinterpret_cast<const char*>(std::to_address(v.begin())));
+}
+
+/// The compact form of one net, and what it was built from.
+struct RunForm {
+    std::vector<RunArc> arcs;                // every transition's inputs, then its outputs
+    std::vector<RunTransition> transitions;  // by transition number (0 unused)
+    std::vector<RunPlace> places;            // by place number (0 unused)
+    std::vector<Index> members;              // the places' neighbour lists
+    std::vector<Index> suspects;             // the transitions' suspect lists
+    std::uint64_t revision = 0;              // Net::revision it was built at
+    std::size_t ntra = 0;                    // sizes of the arrays it was built from
+    std::size_t nkan = 0;
+    std::size_t npla = 0;
+    bool built = false;
+
+    /// Builds the form of net.
+    void build(const Net& net);
+    /// Builds the transitions' suspect lists from the place lists, within a budget.
+    void add_suspect_lists(std::size_t count);
+    /// True when the net may have changed since the form was built.
+    [[nodiscard]] bool stale(const Net& net) const {
+        // Sizes are compared in bytes, which needs no division.
+        return !built || revision != net.revision || bytes_of(net.tra) != ntra * sizeof(tra) ||
+               bytes_of(net.kan) != nkan * sizeof(kan) || bytes_of(net.pla) != npla * sizeof(pla);
+    }
+};
+
+}  // namespace quorla

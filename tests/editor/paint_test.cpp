@@ -1,0 +1,120 @@
+// Painting the net: names by zoom, arcs joined both ways, marks under windows, weight labels, the
+// marking pie and the frames of texts.
+#include <gtest/gtest.h>
+
+#include "editor/editor_fixture.h"
+#include "editor/paint.h"
+#include "net/edits.h"
+#include "toolkit/windows.h"
+
+namespace quorla {
+namespace {
+
+struct Paint : EditorTest {
+    std::vector<std::uint8_t> drawn() {
+        xscroll(c);
+        return tk.screen.pixels();
+    }
+    /// How many pixels of the square of radius r around (x, y) have the colour.
+    int count(int x, int y, int r, std::uint8_t colour) const {
+        int n = 0;
+        for (int j = y - r; j <= y + r; ++j)
+            for (int i = x - r; i <= x + r; ++i) n += at(i, j) == colour;
+        return n;
+    }
+};
+
+TEST_F(Paint, NamesShowAtTheTwoCloserZoomsOnly) {
+    (void)addpla(net, 3, 3);
+    (void)addtra(net, 5, 3);
+    for (const int zoom : {10, 20, 50}) {
+        view.scrfx = zoom;
+        net.pla[1].name = net.tra[1].name = "";
+        const std::vector<std::uint8_t> unnamed = drawn();
+        net.pla[1].name = net.tra[1].name = "mmmm";
+        EXPECT_EQ(drawn() != unnamed, zoom < 50) << "zoom " << zoom;
+    }
+}
+
+TEST_F(Paint, APairJoinedBothWaysShowsOneLineThatTheOutputArcDoesNotErase) {
+    (void)addpla(net, 2, 2);
+    (void)addtra(net, 6, 2);
+    (void)addkan(net, 1, 1, false);
+    (void)addkan(net, 1, 1, true);
+    (void)drawn();
+    const int x = view.px(3.5), y = view.py(1.5);  // halfway along the row's centre line
+    EXPECT_EQ(at(x, y), tk.colours.cframe);
+    erasekant(c, 2);
+    EXPECT_EQ(at(x, y), tk.colours.cframe);
+    erasekant(c, 1);
+    EXPECT_EQ(at(x, y), settings.colours.carea);
+}
+
+TEST_F(Paint, AMarkUnderAnOpenWindowIsNotPainted) {
+    (void)addpla(net, 3, 3);
+    (void)addmar(net, 1);
+    engine.initsim(false);
+    const int x = view.px(2.5), y = view.py(2.5);
+    savewindow2(tk, x - 20, y - 20, 40, 40, 14);
+    activewindow(tk, 0);
+    paintaktivp(c, 1, tk.colours.cframe);
+    EXPECT_EQ(count(x, y, 3, 14), 49);
+}
+
+TEST_F(Paint, WeightLabelsShowAllButOne) {
+    (void)addpla(net, 2, 2);
+    (void)addtra(net, 6, 2);
+    (void)addkan(net, 1, 1, false);
+    struct Case {
+        char letter;
+        float weight;
+        bool shown;
+    } cases[] = {{'k', 1, false}, {'1', 1, false}, {'k', 3, true}, {'e', 1, true}};
+    for (const Case& k : cases) {
+        net.kan[1].verteilung = k.letter;
+        net.kan[1].parameter1 = k.weight;
+        settings.arcwc = false;
+        const std::vector<std::uint8_t> plain = drawn();
+        settings.arcwc = true;
+        EXPECT_EQ(drawn() != plain, k.shown) << k.letter << " " << k.weight;
+    }
+}
+
+TEST_F(Paint, TheMarkingPieShowsTheShareOfTheCapacity) {
+    (void)addpla(net, 3, 3);
+    net.pla[1].kapazitaet = 4;
+    (void)addmar(net, 1);
+    engine.initsim(false);
+    const std::uint8_t token = settings.colours.tokencol[net.clu[1].farbe % 10];
+    const int x = view.px(2.5), y = view.py(2.5);
+    const int r = int(view.fxpix * 0.15) - 1;  // inside the pie
+    settings.markc = true;
+    (void)drawn();
+    const int filled = count(x, y, r / 2, token), empty = count(x, y, r / 2, settings.colours.celement);
+    EXPECT_GT(empty, 2 * filled);  // a quarter in the token's colour, the rest empty
+    EXPECT_GT(filled, 0);
+    settings.markc = false;
+    (void)drawn();
+    EXPECT_EQ(count(x, y, r / 2, settings.colours.celement), 0);  // a full mark
+}
+
+TEST_F(Paint, TextsShowTheirLinesAnUnderscoreWhenEmptyAndTheirFrame) {
+    const std::vector<std::uint8_t> blank = drawn();
+    (void)addtxt(net, 3, 3, 3, 2, 0);
+    txt& text = net.txt[1];
+    text.comment = "";
+    EXPECT_NE(drawn(), blank);  // "_"
+    text.comment = "no end of line";
+    EXPECT_EQ(drawn(), blank);  // text after the last line end is not drawn
+    text.frametyp = 5;          // solid, three pixels thick
+    (void)drawn();
+    const int x = view.px(3.5), top = view.py(2);
+    for (int d = -1; d <= 1; ++d) EXPECT_EQ(at(x, top + d), tk.colours.cframe) << d;  // about its line
+    EXPECT_NE(at(x, top - 2), tk.colours.cframe);
+    EXPECT_NE(at(x, top + 2), tk.colours.cframe);
+    text.frametyp = 9;  // no frame
+    EXPECT_EQ(drawn(), blank);
+}
+
+}  // namespace
+}  // namespace quorla

@@ -1,0 +1,76 @@
+// The application's start: the model from the command line or the one the settings remember, and
+// the work files of the run in the current directory.
+#include <algorithm>
+
+#include "shell/app_fixture.h"
+#include "shell/application.h"
+#include "shell/install.h"
+
+namespace quorla::testing {
+namespace {
+
+const char* const kModel = "A remark\r\np a 1 f x1 y1\r\nt t k(1) x2 y1\r\nv a k(1) 0\r\n";
+
+/// A second application on the fixture's toolkit, as a fresh start of the program sees it.
+struct Started {
+    explicit Started(Toolkit& tk) : app(tk), parts(app) { install_shell(app, parts); }
+    App app;
+    ShellParts parts;
+};
+
+struct Startup : ShellApp {
+    /// Writes the settings file with "fast start" (no logo to wait for) and "open last file".
+    void remember(const std::string& file, const std::string& in_dir) {
+        app.settings.faststartc = true;
+        app.settings.oldfilec = true;
+        ASSERT_TRUE(saveini(app.settings_refs(), file, in_dir));
+    }
+    void start(Started& s, const std::vector<std::string>& args) {
+        s.app.basedir = dir;
+        start_application(s.app, args, BuildConfig{true, 16777216});
+    }
+};
+
+TEST_F(Startup, OpenLastFileLoadsTheRememberedModel) {
+    put_file(dir + "m.pel", kModel);
+    remember("m.pel", dir);
+    Started s(tk);
+    start(s, {});
+    EXPECT_TRUE(s.app.loadflag);
+    EXPECT_EQ(s.app.net.npla(), 1);
+    EXPECT_EQ(s.app.filename, "m.pel");
+    EXPECT_TRUE(s.app.menubar.active[2]);  // Test follows the loaded net
+}
+
+TEST_F(Startup, ARememberedFileThatIsGoneGivesTheEmptyModelWithoutAMessage) {
+    remember("gone.pel", dir);
+    Started s(tk);
+    start(s, {});  // a message box would wait for a key the script does not have
+    EXPECT_FALSE(s.app.loadflag);
+    EXPECT_EQ(s.app.net.npla(), 0);
+}
+
+TEST_F(Startup, ARelativeArgumentGivesAnAbsoluteModelDirectory) {
+    std::filesystem::create_directory(dir + "sub");
+    put_file(dir + "sub/m.pel", kModel);
+    Started s(tk);
+    start(s, {"./sub/../sub/m.pel"});  // the fixture works in dir
+    EXPECT_TRUE(s.app.loadflag);
+    EXPECT_EQ(s.app.path, dir + "sub/");
+    EXPECT_EQ(s.app.filename, "m.pel");
+}
+
+TEST_F(Startup, TheRemarksFileIsAWorkFileOfTheCurrentDirectory) {
+    put_file(dir + "m.pel", kModel);
+    std::filesystem::create_directory(dir + "work");
+    ASSERT_TRUE(change_directory(dir + "work"));  // not the program's nor the model's directory
+    Started s(tk);
+    start(s, {dir + "m.pel"});
+    EXPECT_EQ(file_text(dir + "work/quorla.rem"), "A remark\r\n");
+    EXPECT_FALSE(file_exists(dir + "quorla.rem"));
+    const auto& work = tk.work_files;
+    EXPECT_NE(std::find(work.begin(), work.end(), dir + "work/quorla.rem"), work.end());
+}
+
+}  // namespace
+}  // namespace quorla::testing
