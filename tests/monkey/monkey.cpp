@@ -78,8 +78,10 @@ void Monkey::after_event() {
 
 void Monkey::check_state() {
     // Without a loaded net the run is not used (File/New and a failed load leave the old run's
-    // calendar behind until the next reset); its rules hold again from the next reset on.
-    if (app_.loadflag) invariants_.check(app_.net, app_.engine);
+    // calendar behind until the next reset); its rules hold again from the next reset on. While an
+    // analysis works (its progress strip is open) it owns the records: the reachability search
+    // sets markings of its own and starts the run afresh when it ends.
+    if (app_.loadflag && tk_.progwin == 0) invariants_.check(app_.net, app_.engine);
     if (chance(0.05)) {
         check_round_trip(app_.net, app_.path);
         ++journal_.round_trips;
