@@ -27,11 +27,33 @@ void NetDisplay::showevent(Index t) {
     c.services.after_event(t);
 }
 
+namespace {
+
+/// A typed key, a press or the close button waits among the events not yet handled.
+bool key_or_press_waiting(const Toolkit& tk) {
+    for (const InputEvent& e : tk.input.pending)
+        if (e.kind == InputEvent::Kind::Character || e.kind == InputEvent::Kind::ExtendedKey ||
+            e.kind == InputEvent::Kind::MouseDown || e.kind == InputEvent::Kind::Close)
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void NetDisplay::wait_ms(std::int64_t ms) {
     if (ctx_ == nullptr || ms <= 0) return;
+    Toolkit& tk = ctx_->tk;
     // The window stays alive; input that stops a run slow ends the wait and stays for its poll.
-    const bool stoppable = ctx_->engine.steptyp == StepType::RunSlow;
-    (void)delay_until_input(ctx_->tk, int(std::min<std::int64_t>(ms, 1 << 30)), stoppable);
+    if (ctx_->engine.steptyp == StepType::RunSlow) {
+        (void)delay_until_input(tk, int(std::min<std::int64_t>(ms, 1 << 30)), true);
+        return;
+    }
+    // Event and Step wait out their delay, so that the release of the button that started them
+    // does not cut it short; a key or a press does, for this event and the rest of the step, so
+    // that a delay typed far too long cannot hold the program. The input stays for the editor.
+    const std::int64_t end = tk.host.now_ms() + ms;
+    for (std::int64_t now = tk.host.now_ms(); now < end && !key_or_press_waiting(tk); now = tk.host.now_ms())
+        delay(tk, int(std::min<std::int64_t>(end - now, 100)));
 }
 
 bool NetDisplay::break_settling(bool automatic) {

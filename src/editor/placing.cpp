@@ -98,7 +98,10 @@ struct Search {
     double walk(Record& rec, Cost cost, bool& moved) {
         const int x0 = rec.x, y0 = rec.y;
         const int start = std::min(2 * s, kGridCells);
-        Walk w{x0 == 0 ? start : x0, x0 == 0 ? start : y0};
+        // An element without both coordinates (a model line may give only one) starts where the
+        // unplaced do: the walk must begin on the grid.
+        const bool unplaced = x0 == 0 || y0 == 0;
+        Walk w{unplaced ? start : x0, unplaced ? start : y0};
         const double base = 0.01 * (x0 - 2 * s) + 0.01 * (y0 - 2 * s);
         Walk seen = w;  // compared with the walk's states, taken anew after 1, 2, 4, ... steps
         for (int guard = 0, since = 0, span = 1; guard < 8 * kGridCells * kGridCells; ++guard) {

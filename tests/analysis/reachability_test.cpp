@@ -349,5 +349,39 @@ TEST(Reachability, ABreakStopsTheSearch) {
     EXPECT_EQ(search(engine, net, roomy(), stop).end, SearchEnd::Broken);
 }
 
+/// The transitions that 40 steps of a run from the seed fire.
+std::vector<Index> fired(Engine& engine) {
+    engine.rng.startseed = 5;
+    initrnd(engine.rng);
+    engine.initsim(false);
+    std::vector<Index> order;
+    for (int step = 0; step < 40 && engine.eos == RunEnd::Running; ++step) {
+        engine.timestep(true);
+        order.push_back(engine.transnr);
+    }
+    return order;
+}
+
+TEST(Reachability, RunsAfterASearchResolveConflictsAsBefore) {
+    // Two transitions compete for one token and give it back: a run draws which one fires.
+    const std::string text =
+        "p a 1 f x1 y1\r\nm 0 1\r\nt t1 k(1) x2 y1\r\nv a k(1) 0\r\nz a k(1) 0\r\n"
+        "t t2 k(1) x2 y2\r\nv a k(1) 0\r\nz a k(1) 0\r\n";
+    Net fresh = load_net(text);
+    Engine plain(fresh);
+    const std::vector<Index> before = fired(plain);
+    Net net = load_net(text);
+    Engine engine(net);
+    SilentControl control;
+    ASSERT_EQ(search(engine, net, roomy(), control).end, SearchEnd::Complete);
+    EXPECT_FALSE(engine.anac);
+    EXPECT_EQ(fired(engine), before);
+    Net large = load_net(philosophers());
+    Engine broken(large);
+    CountingControl stop(10);
+    EXPECT_EQ(search(broken, large, roomy(), stop).end, SearchEnd::Broken);
+    EXPECT_FALSE(broken.anac);
+}
+
 }  // namespace
 }  // namespace quorla::test

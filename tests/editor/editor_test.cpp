@@ -158,6 +158,17 @@ TEST_F(EditorTest, EachSimulationButtonRuns) {
     EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
 }
 
+TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
+    draw_cycle(*this);
+    engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
+    host.type("s");
+    host.after(1000).type("x");
+    run_editor();
+    EXPECT_EQ(engine.takt, 1);
+    EXPECT_GT(engine.event, 0);
+    EXPECT_LT(host.now_ms(), 60000);
+}
+
 TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
     host.type("p");
     click_cell(2, 2);

@@ -83,6 +83,18 @@ TEST(Placing, OnlyTheUnplacedMoveWithNew) {
     expect_on_grid(net);
 }
 
+TEST(Placing, AnElementWithOneCoordinateOnlyIsPlacedOnTheGrid) {
+    // A model line may give a column without a row, or a row without a column.
+    Net net = ring(3);
+    net.pla[1].x = 5;
+    net.tra[2].y = 7;
+    net.pla[3].x = 100;
+    place_net(net, PlacingOptions{}, nullptr, nullptr);
+    expect_on_grid(net);
+    for (Index t = 1; t <= net.ntra(); ++t) EXPECT_GE(net.tra[t].y, 1);
+    expect_distinct(net);
+}
+
 TEST(Placing, AFullGridEndsAndWhatFindsNoCellStaysUnplaced) {
     Net net;
     net.capacity = Capacities::from_count(20000);

@@ -13,7 +13,7 @@
 namespace quorla::monkey {
 namespace {
 
-constexpr std::size_t kRecent = 60;          // actions kept for a report
+constexpr std::size_t kRecent = 80;          // actions kept for a report
 constexpr int kEscapesAllowed = 100;         // Esc presses that must bring the editor back
 constexpr std::int64_t kStopAfterMs = 3000;  // a working program gets stop keys after this
 constexpr const char* kTextChars = "abcxyzABCXZ0123456789.-_ ()e,";
@@ -78,8 +78,10 @@ void Monkey::after_event() {
 
 void Monkey::check_state() {
     // Without a loaded net the run is not used (File/New and a failed load leave the old run's
-    // calendar behind until the next reset); its rules hold again from the next reset on.
-    if (app_.loadflag) invariants_.check(app_.net, app_.engine);
+    // calendar behind until the next reset); its rules hold again from the next reset on. While an
+    // analysis works (its progress strip is open) it owns the records: the reachability search
+    // sets markings of its own and starts the run afresh when it ends.
+    if (app_.loadflag && tk_.progwin == 0) invariants_.check(app_.net, app_.engine);
     if (chance(0.05)) {
         check_round_trip(app_.net, app_.path);
         ++journal_.round_trips;
@@ -102,8 +104,13 @@ bool Monkey::escape_back(MonkeyHost& h) {
             f << "P6\n" << Screen::width << " " << Screen::height << "\n255\n";
             f.write(reinterpret_cast<const char*>(rgb.data()), std::streamsize(rgb.size()));
         }
+        const EditorState& e = app_.editor;
         throw Fault("a window stays open after " + std::to_string(kEscapesAllowed) +
-                    " Esc presses:" + describe_windows(tk_));
+                    " Esc presses:" + describe_windows(tk_) + "; buttons " +
+                    std::to_string(tk_.input.buttons) + ", events pending " +
+                    std::to_string(tk_.input.pending.size()) + ", the editor's windows " +
+                    std::to_string(e.scopeflag) + " " + std::to_string(e.calflag) + " " +
+                    std::to_string(e.queueflag) + " " + std::to_string(e.paramflag));
     }
     // The pointer leaves the menu bar and the tool bar, where the editor shows tooltips.
     h.move(pick(300, 600), pick(200, 400), 10);

@@ -1,5 +1,9 @@
 // The monkey on every example and on an empty model. A short run with fixed seeds is part of the
-// tests; QUORLA_MONKEY_EVENTS and QUORLA_MONKEY_SEED make the long run of one shard.
+// tests; QUORLA_MONKEY_EVENTS and QUORLA_MONKEY_SEED make the long run of one shard (scripts/monkey
+// runs shards in parallel). For a fault found: QUORLA_MONKEY_TRACE=1 adds each change of the window
+// stack to the report, QUORLA_MONKEY_SHOT=name.ppm keeps the screen of a window that stays open
+// (in the session's folder, kept after a failure), QUORLA_MONKEY_SHORT_EVENTS sets the short run's
+// length and QUORLA_MONKEY_SCRATCH the scratch folder (for coverage data, say).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -30,8 +34,17 @@ bool confined = false;
 /// The one scratch folder of this test process; the process is confined to it when first asked.
 const std::string& run_root() {
     static const std::string root = [] {
-        const fs::path dir = fs::temp_directory_path() / ("quorla_monkey_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
+        // QUORLA_MONKEY_SCRATCH names the folder instead, for a run that keeps more there (coverage data).
+        const char* chosen = std::getenv("QUORLA_MONKEY_SCRATCH");
+        // Named after the first test of the process and the seed, so that a run again finds and
+        // empties its own folder while parallel runs keep apart.
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = "quorla_monkey_" + std::string(test ? test->name() : "run");
+        for (char& ch : name)
+            if (ch == '/') ch = '_';
+        if (const char* seed = std::getenv("QUORLA_MONKEY_SEED")) name += std::string("_") + seed;
+        const fs::path dir = chosen && *chosen ? fs::path(chosen) : fs::temp_directory_path() / name;
+        if (!chosen || !*chosen) fs::remove_all(dir);  // a folder named by the user is never emptied
         fs::create_directories(dir);
         const std::string path = dir.string() + "/";
         fence_devices(path);
@@ -61,7 +74,8 @@ Journal run(RunConfig config) {
     config.scratch = run_root() + "seed" + std::to_string(config.seed) + "/";
     config.examples = QUORLA_EXAMPLES_DIR;
     config.help = QUORLA_HELP_FILE;
-    const Listing outside({before, QUORLA_EXAMPLES_DIR, fs::path(QUORLA_HELP_FILE).parent_path().string()});
+    const Listing outside({before, executable_directory(), QUORLA_EXAMPLES_DIR,
+                           fs::path(QUORLA_HELP_FILE).parent_path().string()});
     Journal journal;
     journal.seed = config.seed;
     crashing_journal = &journal;
@@ -78,7 +92,12 @@ Journal run(RunConfig config) {
     crashing_journal = nullptr;
     EXPECT_EQ(outside.changes(run_root()), std::vector<std::string>{})
         << "written outside the scratch folder";
-    if (!::testing::Test::HasFailure()) fs::remove_all(config.scratch);  // kept as evidence otherwise
+    // Kept as evidence after a failure; otherwise all goes but the empty folder PATH names.
+    if (!::testing::Test::HasFailure()) {
+        std::error_code ec;
+        for (fs::directory_iterator it(run_root(), ec), end; !ec && it != end; it.increment(ec))
+            if (it->path().filename() != "nobin") fs::remove_all(it->path(), ec);
+    }
     return journal;
 }
 
@@ -90,7 +109,13 @@ struct Case {
 
 class Monkey : public ::testing::TestWithParam<Case> {};
 
+/// Without the kernel's guard a typed file name could reach any folder: the monkey does not run.
+#define SKIP_UNLESS_CONFINED()           \
+    if (run_root().empty() || !confined) \
+    GTEST_SKIP() << "the kernel cannot keep this process to its scratch folder"
+
 TEST_P(Monkey, RunsWithoutFault) {
+    SKIP_UNLESS_CONFINED();
     RunConfig config;
     config.seed = GetParam().seed;
     config.events = env_number("QUORLA_MONKEY_SHORT_EVENTS", 4000);
@@ -108,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Models, Monkey,
 
 TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused) {
     const std::string root = run_root();
-    if (!confined) GTEST_SKIP() << "the kernel cannot confine this process";
+    SKIP_UNLESS_CONFINED();
     const std::string outside =
         fs::temp_directory_path().string() + "/quorla_monkey_probe_" + std::to_string(::getpid());
     EXPECT_FALSE(write_file_safely(outside, "x"));
@@ -117,11 +142,14 @@ TEST(MonkeyConfinement, WritesOutsideTheScratchFolderAndProgramStartsAreRefused)
     fs::copy_file("/bin/true", root + "nobin/true.exe");
     fs::permissions(root + "nobin/true.exe", fs::perms::owner_all);
     EXPECT_FALSE(run_program("true"));
+    fs::remove(root + "nobin/true.exe");
+    fs::remove(root + "probe");
 }
 
 TEST(MonkeyLong, Shard) {
     const std::int64_t events = env_number("QUORLA_MONKEY_EVENTS", 0);
     if (events <= 0) GTEST_SKIP() << "set QUORLA_MONKEY_EVENTS (and QUORLA_MONKEY_SEED) for the long run";
+    SKIP_UNLESS_CONFINED();
     RunConfig config;
     config.seed = std::uint64_t(env_number("QUORLA_MONKEY_SEED", 1));
     config.events = events;

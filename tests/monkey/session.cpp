@@ -1,6 +1,5 @@
 // The sessions of a monkey run: each starts the whole application in a fresh folder, as the program
 // itself would start, and ends when the program quits or the budget is spent.
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 
@@ -61,10 +60,6 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
         main_loop(app);
     } catch (const ProgramExit& exit) {
         ++journal.quits;
-        if (std::getenv("QUORLA_MONKEY_QUITS"))
-            std::fprintf(stderr, "quit after: %s / %s\n",
-                         journal.recent.size() > 1 ? journal.recent[journal.recent.size() - 2].c_str() : "",
-                         journal.recent.empty() ? "" : journal.recent.back().c_str());
         (void)finish_exit(tk.get(), exit.code);
     } catch (const BudgetSpent&) {
         (void)finish_exit(tk.get(), 0);
