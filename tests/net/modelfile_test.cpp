@@ -180,7 +180,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"m red 1\n", 1, 1, 1},                      // a marking before any place
                       ErrorCase{"p A 1 f\nv A k(1) 0\n", 1, 2, 1},          // an arc before any transition
                       ErrorCase{"p A x f\np B y f\nt a e(x)\n", 4, 3, 7},   // X bound to two kinds
-                      ErrorCase{"c 1 300\n", 3, 1, 5}));                    // text size outside a Byte
+                      ErrorCase{"c 1 300\n", 3, 1, 5},                      // text size outside a Byte
+                      ErrorCase{"c 1 20 1 1e300\n", 5, 1, 10},              // a frame wider than its field
+                      ErrorCase{"c 1 20 1 2 -1\n", 6, 1, 12}));             // a frame of negative height
 
 TEST(ModelReader, CapacitiesOfTheTablesAreErrors) {
     Net net;
@@ -311,6 +313,9 @@ TEST(ModelWriter, LongTextsAreWrittenWhole) {
 TEST(ModelWriter, EmptyModels) {
     EXPECT_EQ(write_model(read_net("")), "");
     EXPECT_EQ(write_model(read_net("One\nTwo\n")), "One\r\nTwo\r\n");
+    // A remark longer than an element line may be comes back whole.
+    const std::string long_remark = "A" + std::string(400, '-') + "end";
+    EXPECT_EQ(write_model(read_net(long_remark + "\n")), long_remark + "\r\n");
 }
 
 class RoundTrip : public ::testing::TestWithParam<const char*> {};
