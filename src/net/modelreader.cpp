@@ -78,7 +78,7 @@ class Reader {
     int linenr_ = 0;
     Index place_ = 0;
     Index transition_ = 0;
-    std::unordered_map<std::string, Index> place_by_name_;  // the first place of each name
+    std::unordered_map<std::string, Index> place_by_name_;  // each place by its name
 };
 
 std::optional<SyntaxError> Reader::run() {
@@ -147,7 +147,8 @@ void Reader::place() {
     pla& rec = net_.pla[p];
     rec.rem = net_.remnr() + 1;
     rec.name = cut(tok_->take(), 8);
-    place_by_name_.emplace(rec.name, p);
+    // Arcs name their place, so a second place of a name could never be named again.
+    if (!place_by_name_.emplace(rec.name, p).second) return error();
     rec.kapazitaet = std::uint32_t(whole(0, kMaxWord, kCapacity, p));
     rec.queuetyp = QueueType(letter("flr"));
     position(rec.x, rec.y);

@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ModelReaderError,
     ::testing::Values(ErrorCase{"\n\n\n\n\n\np A\n", 3, 7, 5},                // a required field missing
                       ErrorCase{"t a e(1)\nv B k(1) 0\np B 1 f\n", 2, 2, 3},  // a place defined later
+                      ErrorCase{"p A 1 f\np A 2 f\n", 2, 2, 3},               // a place name taken
                       ErrorCase{"p A 5 f\nm red 5 blue\n", 5, 2, 14},         // a count missing
                       ErrorCase{"p A 5 q\n", 4, 1, 7},                        // no such queue
                       ErrorCase{"p A 65536 f\n", 3, 1, 5},                    // capacity outside a Word
