@@ -10,6 +10,7 @@
 #include "editor/paint.h"
 #include "net/customtable.h"
 #include "net/numparse.h"
+#include "net/tokens.h"
 #include "net/variables.h"
 #include "platform/files.h"
 #include "toolkit/controls.h"
@@ -28,8 +29,6 @@ constexpr int kPlaceWin[] = {532, 262, 89, 190};
 constexpr int kTransWin[] = {532, 212, 89, 240};
 constexpr int kArcWin[] = {532, 194, 89, 265};
 constexpr int kTextWin[] = {100, 360, 520, 100};
-
-constexpr std::string_view kDelimiters = " ()[]{},;";
 
 const char* const kDistNames[12] = {"const.", "unif.1", "unif.2", "normal", "expon.", "erlang",
                                     "poiss.", "trian.", "gamma",  "lnorm.", "beta",   "weibul"};
@@ -83,7 +82,8 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
     }
     varionew(c.net, bound, kind, e);
     const std::optional<double> v = parse_real(trimmed(bound));
-    if (!v || !accept(*v)) return false;
+    // Fields are Singles: a number beyond them would be saved as a text no model file reads.
+    if (!v || !std::isfinite(float(*v)) || !accept(*v)) return false;
     value = *v;
     return true;
 }
@@ -101,8 +101,10 @@ std::vector<std::string> distlist(const Net& net, const std::string& dir, char o
     if (const auto entries = list_directory(dir))
         for (const DirEntry& d : *entries) {
             const std::string lower = lowcased(d.name);
-            if (!d.directory && lower.size() > 4 && lower.substr(lower.size() - 4) == ".dis")
-                files.push_back(d.name.substr(0, d.name.find('.')));
+            if (d.directory || lower.size() <= 4 || lower.substr(lower.size() - 4) != ".dis") continue;
+            // Only the tables that a model file can name again.
+            const std::string stem = d.name.substr(0, d.name.size() - 4);
+            if (table_name_allowed(stem)) files.push_back(stem);
         }
     std::sort(files.begin(), files.end());
     rows.insert(rows.end(), files.begin(), files.end());
@@ -450,10 +452,9 @@ void run_and_erase_old(EditorContext& c, Records& records) {
 
 }  // namespace
 
-bool name_allowed(const std::string& name) {
-    return !name.empty() && name.find_first_of(kDelimiters) == std::string::npos &&
-           std::none_of(name.begin(), name.end(), [](char ch) { return ch == '\r' || ch == '\n'; });
-}
+bool name_allowed(const std::string& name) { return single_token(name); }
+
+bool table_name_allowed(const std::string& name) { return name.size() <= 8 && name_allowed(name); }
 
 bool place_name_allowed(const Net& net, Index p, const std::string& name) {
     if (!name_allowed(name)) return false;
@@ -480,6 +481,7 @@ std::optional<int> table_slot(const Net& net, const std::string& name) {
 }
 
 std::optional<char> load_table(Net& net, const std::string& dir, const std::string& name) {
+    if (!table_name_allowed(name)) return std::nullopt;
     const std::optional<int> slot = table_slot(net, name);
     if (!slot) return std::nullopt;
     if (*slot <= net.ndist && equal_nocase(net.table[std::size_t(*slot)].name, name))
@@ -488,7 +490,7 @@ std::optional<char> load_table(Net& net, const std::string& dir, const std::stri
     if (!text) return std::nullopt;
     std::optional<std::vector<TablePoint>> points = parse_table(*text);
     if (!points || points->empty()) return std::nullopt;
-    net.table[std::size_t(*slot)] = CustomTable{cut(name, 8), *points};
+    net.table[std::size_t(*slot)] = CustomTable{name, *points};
     net.ndist = std::uint8_t(std::max<int>(net.ndist, *slot));
     return char('0' + *slot);
 }

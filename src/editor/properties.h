@@ -15,6 +15,8 @@ void moveinfo(EditorContext& c, bool click);
 /// Checks of what the dialogs store, so that a model file holding it reads back the same.
 /// A name or colour is refused when empty or when it holds a delimiter of the model file.
 [[nodiscard]] bool name_allowed(const std::string& name);
+/// A table's file name without ".dis": refused also beyond 8 characters, which a model file cuts.
+[[nodiscard]] bool table_name_allowed(const std::string& name);
 /// A place name is refused too when another place has it.
 [[nodiscard]] bool place_name_allowed(const Net& net, Index p, const std::string& name);
 
@@ -22,7 +24,8 @@ void moveinfo(EditorContext& c, bool click);
 /// slot no element uses (whose table is then replaced); nothing when every slot is in use.
 [[nodiscard]] std::optional<int> table_slot(const Net& net, const std::string& name);
 /// Loads the table file dir + name + ".dis" into its slot; the letter of the slot, or nothing (and
-/// no change) when the file cannot be read or holds no table, or no slot is free.
+/// no change) when the name is not allowed, the file cannot be read or holds no table, or no slot
+/// is free.
 [[nodiscard]] std::optional<char> load_table(Net& net, const std::string& dir, const std::string& name);
 
 }  // namespace quorla

@@ -235,13 +235,23 @@ std::vector<Renumbering> delkan(Net& net, Engine& engine, Index e) {
     return {r};
 }
 
-std::vector<Renumbering> delete_place(Net& net, Engine& engine, Index p) {
+namespace {
+
+/// Deletes every arc of an element's two lists; each head moves on as its arc goes.
+std::vector<Renumbering> delete_arcs(Net& net, Engine& engine, const Index& first, const Index& second) {
     std::vector<Renumbering> done;
-    for (Index* head : {&net.pla[p].eingkante, &net.pla[p].ausgkante})
+    for (const Index* head : {&first, &second})
         while (*head != 0) {
             const std::vector<Renumbering> r = delkan(net, engine, *head);
             done.insert(done.end(), r.begin(), r.end());
         }
+    return done;
+}
+
+}  // namespace
+
+std::vector<Renumbering> delete_place(Net& net, Engine& engine, Index p) {
+    std::vector<Renumbering> done = delete_arcs(net, engine, net.pla[p].eingkante, net.pla[p].ausgkante);
     engine.drop_tokens(p);
     const Index last = net.npla();
     Renumbering r{ElementKind::Place, p, 0};
@@ -261,12 +271,7 @@ std::vector<Renumbering> delete_place(Net& net, Engine& engine, Index p) {
 }
 
 std::vector<Renumbering> delete_transition(Net& net, Engine& engine, Index t) {
-    std::vector<Renumbering> done;
-    for (Index* head : {&net.tra[t].eingkante, &net.tra[t].ausgkante})
-        while (*head != 0) {
-            const std::vector<Renumbering> r = delkan(net, engine, *head);
-            done.insert(done.end(), r.begin(), r.end());
-        }
+    std::vector<Renumbering> done = delete_arcs(net, engine, net.tra[t].eingkante, net.tra[t].ausgkante);
     const Index last = net.ntra();
     Renumbering r{ElementKind::Transition, t, 0};
     if (t < last) {

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kDistributionLetters = "kgmenrptalbwc";
 constexpr std::size_t kMaxLine = 255;
 constexpr std::int64_t kMaxWord = 65535;
+/// A text frame's width and height in cells lie within 0..65535, so its pixels fit the screen's numbers.
+constexpr double kMaxFrame = 65535;
 /// Settling times from here on do not fit the model clock.
 constexpr double kMaxTimeRange = 9.2e18;
 
@@ -76,7 +78,7 @@ class Reader {
     int linenr_ = 0;
     Index place_ = 0;
     Index transition_ = 0;
-    std::unordered_map<std::string, Index> place_by_name_;  // the first place of each name
+    std::unordered_map<std::string, Index> place_by_name_;  // each place by its name
 };
 
 std::optional<SyntaxError> Reader::run() {
@@ -84,7 +86,8 @@ std::optional<SyntaxError> Reader::run() {
     while (more_lines()) {
         ++linenr_;
         const std::string line = take_line();
-        Tokens tok(line);
+        // Element lines are read to the longest line the format has; a remark is kept whole.
+        Tokens tok(std::string_view(line).substr(0, kMaxLine));
         tok_ = &tok;
         read_line(line);
         tok_ = nullptr;  // the tokens live only for their line
@@ -144,7 +147,8 @@ void Reader::place() {
     pla& rec = net_.pla[p];
     rec.rem = net_.remnr() + 1;
     rec.name = cut(tok_->take(), 8);
-    place_by_name_.emplace(rec.name, p);
+    // Arcs name their place, so a second place of a name could never be named again.
+    if (!place_by_name_.emplace(rec.name, p).second) return error();
     rec.kapazitaet = std::uint32_t(whole(0, kMaxWord, kCapacity, p));
     rec.queuetyp = QueueType(letter("flr"));
     position(rec.x, rec.y);
@@ -264,7 +268,9 @@ void Reader::text() {
     }
     for (double* field : {&rec.framex, &rec.framey}) {
         if (at_position() || tok_->peek().empty()) break;
-        if (const auto v = parse_real(tok_->take())) *field = *v;
+        const auto v = parse_real(tok_->take());
+        if (v && (*v < 0 || *v > kMaxFrame)) return error();
+        if (v) *field = *v;
     }
     position(rec.x, rec.y);
     rec.rows = 30;
@@ -279,19 +285,19 @@ void Reader::text() {
     }
 }
 
-/// The next line without its line end (LF or CR LF), cut to the longest line the format has.
+/// The next line without its line end (LF or CR LF).
 std::string Reader::take_line() {
     const std::size_t end = std::min(text_.find('\n', next_), text_.size());
     std::string_view line = text_.substr(next_, end - next_);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     next_ = end + 1;
-    return cut(line, kMaxLine);
+    return std::string(line);
 }
 
 std::string Reader::next_text_line() {
     if (!more_lines()) return {};
     ++linenr_;
-    return take_line();
+    return cut(take_line(), kMaxLine);
 }
 
 bool Reader::bind(std::string_view token, std::uint8_t kind, Index element) {

@@ -8,6 +8,11 @@ constexpr std::string_view kDelimiters = " ()[]{},;";
 
 }  // namespace
 
+bool single_token(std::string_view s) {
+    return !s.empty() && s.find_first_of(kDelimiters) == std::string_view::npos &&
+           s.find_first_of("\r\n") == std::string_view::npos;
+}
+
 Tokens::Tokens(std::string_view line) : rest_(std::string(line) + ' '), length_(rest_.size()) {}
 
 std::string Tokens::take() {

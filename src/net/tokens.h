@@ -6,6 +6,9 @@
 
 namespace quorla {
 
+/// True when s reads back from a model file as one token: not empty, without a delimiter or a line end.
+[[nodiscard]] bool single_token(std::string_view s);
+
 /// Splits a line at the delimiters " ()[]{},;"; a run of delimiters is one separator.
 class Tokens {
   public:

@@ -62,6 +62,9 @@ void varionew(Net& net, std::string& s, std::uint8_t kind, Index e) {
 
 void vario(Net& net, std::uint8_t kind, Index e, float v) {
     auto in = [](auto& array, Index i) { return i >= 1 && i < array.size(); };
+    // A value that is not finite has no form in a model file, which writes the field's number once
+    // its binding is released.
+    if (!std::isfinite(v)) return;
     net.changed();
     if (kind == 1 && in(net.pla, e)) net.pla[e].kapazitaet = whole_field(v, 65535);
     if (kind == 2 && in(net.clu, e)) net.clu[e].size = whole_field(v, 65535);

@@ -17,7 +17,7 @@ extern const char* const kVarname[14];
 /// when it declared a binding.
 void varionew(Net& net, std::string& s, std::uint8_t kind, Index e);
 
-/// Stores value v into every field of this kind of element e.
+/// Stores value v into the field of this kind of element e; a value that is not finite is not stored.
 void vario(Net& net, std::uint8_t kind, Index e, float v);
 
 }  // namespace quorla

@@ -71,6 +71,11 @@ TEST_F(Tables, ASixthTableTakesAnUnusedSlotOrIsRefused) {
 
 TEST_F(Tables, ATableThatCannotBeReadChangesNothing) {
     EXPECT_FALSE(load("missing"));
+    // Names that a model file would cut or split: the saved model could not find the table again.
+    for (const char* name : {"longername", "my table"}) {
+        std::ofstream(dir / (std::string(name) + ".dis")) << "1\n2\n";
+        EXPECT_FALSE(load(name)) << name;
+    }
     EXPECT_EQ(net.ndist, 0);
     std::ofstream(dir / "empty.dis") << "no numbers here\n";
     EXPECT_FALSE(load("empty"));

@@ -75,6 +75,8 @@ TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
     host.type("serve\r");
     host.click(560, 302);  // parameter1
     host.type("2.5\r");
+    host.click(560, 327);  // parameter2
+    host.type("1e300\r");  // beyond a Single: refused
     click_cell(9, 6);      // outside: the dialog ends
     click_cell(2, 2);      // p1: its window at (532, 262)
     host.click(560, 302);  // the name field
@@ -85,6 +87,7 @@ TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
     run_editor();
     EXPECT_EQ(net.tra[1].name, "serve");
     EXPECT_FLOAT_EQ(net.tra[1].parameter1, 2.5f);
+    EXPECT_EQ(net.tra[1].parameter2, 0.0f);
     EXPECT_EQ(net.pla[1].name, "p1");
     EXPECT_EQ(net.pla[1].kapazitaet, 1u);
     EXPECT_TRUE(doc.modify2);

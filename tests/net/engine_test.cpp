@@ -231,8 +231,7 @@ TEST(Engine, StepModesAndTheEnd) {
 }
 
 TEST(Engine, DelaysBeyondTheTimeRangeEndTheRun) {
-    for (const char* net :
-         {"t t k(3e38)\n", "t t e(3e38)\n", "t a k(9.2e18)\nt b k(9.2e18)\nv P k(1) 0\np P 1 f\n"}) {
+    for (const char* net : {"t t k(3e38)\n", "t t e(3e38)\n", "t a k(9.2e18)\nt b k(9.2e18)\nv P k(1) 0\n"}) {
         NetRun run(std::string("p P 1 f\nm 0 1\n") + net);
         run.run_to_end();
         EXPECT_EQ(run.engine.eos, RunEnd::TimeRange) << net;

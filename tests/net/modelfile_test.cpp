@@ -165,6 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, ModelReaderError,
     ::testing::Values(ErrorCase{"\n\n\n\n\n\np A\n", 3, 7, 5},                // a required field missing
                       ErrorCase{"t a e(1)\nv B k(1) 0\np B 1 f\n", 2, 2, 3},  // a place defined later
+                      ErrorCase{"p A 1 f\np A 2 f\n", 2, 2, 3},               // a place name taken
                       ErrorCase{"p A 5 f\nm red 5 blue\n", 5, 2, 14},         // a count missing
                       ErrorCase{"p A 5 q\n", 4, 1, 7},                        // no such queue
                       ErrorCase{"p A 65536 f\n", 3, 1, 5},                    // capacity outside a Word
@@ -180,7 +181,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"m red 1\n", 1, 1, 1},                      // a marking before any place
                       ErrorCase{"p A 1 f\nv A k(1) 0\n", 1, 2, 1},          // an arc before any transition
                       ErrorCase{"p A x f\np B y f\nt a e(x)\n", 4, 3, 7},   // X bound to two kinds
-                      ErrorCase{"c 1 300\n", 3, 1, 5}));                    // text size outside a Byte
+                      ErrorCase{"c 1 300\n", 3, 1, 5},                      // text size outside a Byte
+                      ErrorCase{"c 1 20 1 1e300\n", 5, 1, 10},              // a frame wider than its field
+                      ErrorCase{"c 1 20 1 2 -1\n", 6, 1, 12}));             // a frame of negative height
 
 TEST(ModelReader, CapacitiesOfTheTablesAreErrors) {
     Net net;
@@ -311,6 +314,9 @@ TEST(ModelWriter, LongTextsAreWrittenWhole) {
 TEST(ModelWriter, EmptyModels) {
     EXPECT_EQ(write_model(read_net("")), "");
     EXPECT_EQ(write_model(read_net("One\nTwo\n")), "One\r\nTwo\r\n");
+    // A remark longer than an element line may be comes back whole.
+    const std::string long_remark = "A" + std::string(400, '-') + "end";
+    EXPECT_EQ(write_model(read_net(long_remark + "\n")), long_remark + "\r\n");
 }
 
 class RoundTrip : public ::testing::TestWithParam<const char*> {};

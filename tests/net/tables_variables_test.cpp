@@ -1,4 +1,5 @@
 // Custom distribution tables (the file form and the three modes) and experiment variables.
+#include <limits>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -112,6 +113,11 @@ TEST(Variables, StoringValues) {
     vario(net, 1, 9, 5);  // an element that is not there changes nothing
     vario(net, 1, 1, -3);
     EXPECT_EQ(net.pla[1].kapazitaet, 0u);
+    // A value that is not finite is not stored: a model file could not hold it.
+    vario(net, 7, 1, std::numeric_limits<float>::infinity());
+    vario(net, 12, 1, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_EQ(net.kan[1].parameter1, 1.0f);
+    EXPECT_EQ(net.tra[1].probability, 1.0f);
 }
 
 }  // namespace
