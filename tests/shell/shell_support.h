@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -30,8 +29,7 @@ inline std::string shell_data(const std::string& name) {
 inline std::string scratch_dir(std::string name) {
     for (char& c : name)
         if (c == '/') c = '_';
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("quorla_shell_" + name + "_" + std::to_string(::getpid()));
+    const auto dir = std::filesystem::temp_directory_path() / ("quorla_shell_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string() + "/";
