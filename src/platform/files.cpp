@@ -128,11 +128,12 @@ bool SafeFile::write(std::string_view bytes) {
     return ok_;
 }
 
-bool SafeFile::commit() {
+bool SafeFile::commit(const std::function<bool()>& before_replace) {
     if (fd_ < 0) return false;
     bool ok = ok_ && ::fsync(fd_) == 0;
     ok = (::close(fd_) == 0) && ok;
     fd_ = -1;
+    if (ok && before_replace) ok = before_replace();
     if (ok) ok = ::rename(temp_.c_str(), target_.c_str()) == 0;
     if (!ok) {
         ::unlink(temp_.c_str());
@@ -145,6 +146,32 @@ bool SafeFile::commit() {
 bool write_file_safely(const std::string& path, std::string_view bytes) {
     SafeFile file(path);
     return file.write(bytes) && file.commit();
+}
+
+bool write_file_safely(const std::string& path, std::string_view bytes,
+                       const std::function<bool()>& before_replace) {
+    SafeFile file(path);
+    return file.write(bytes) && file.commit(before_replace);
+}
+
+bool copy_file_safely(const std::string& from, const std::string& to) {
+    const int in = ::open(resolve_name(from).c_str(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return false;
+    struct stat info {};
+    bool ok = ::fstat(in, &info) == 0 && S_ISREG(info.st_mode);
+    SafeFile out(to);
+    char block[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, block, sizeof block);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            ok = n == 0;
+            break;
+        }
+        ok = out.write(std::string_view(block, std::size_t(n)));
+    }
+    ::close(in);
+    return ok && out.commit();
 }
 
 bool append_file(const std::string& path, std::string_view bytes) {
@@ -172,6 +199,12 @@ bool erase_file(const std::string& path) {
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(resolve_name(path), ec);
+}
+
+bool file_readable(const std::string& path) {
+    const std::string real = resolve_name(path);
+    std::error_code ec;
+    return fs::is_regular_file(real, ec) && ::access(real.c_str(), R_OK) == 0;
 }
 
 bool directory_exists(const std::string& path) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,15 @@ std::string resolve_name(const std::string& path);
 /// beside it, sync, rename. Permissions are kept, and a symbolic link keeps pointing at the file written.
 [[nodiscard]] bool write_file_safely(const std::string& path, std::string_view bytes);
 
+/// The same, with a step between: once the new text is whole on disk, and before it takes the old
+/// file's place, before_replace runs; when it fails, the old file stays and nothing is left behind.
+[[nodiscard]] bool write_file_safely(const std::string& path, std::string_view bytes,
+                                     const std::function<bool()>& before_replace);
+
+/// Makes to a copy of the file from (names resolved as above), written safely and in pieces, so a
+/// large file is never held in memory; false when from is no file or anything failed.
+[[nodiscard]] bool copy_file_safely(const std::string& from, const std::string& to);
+
 /// A file written in pieces as write_file_safely writes it whole: the pieces go to a temporary file
 /// beside it, and only commit puts that in the file's place. Until then, and after any failure, the
 /// old file stays; a SafeFile that is not committed leaves nothing behind.
@@ -43,8 +53,9 @@ class SafeFile {
 
     /// Adds bytes; false from the first failure on.
     [[nodiscard]] bool write(std::string_view bytes);
-    /// Syncs the new file and puts it in the old one's place; false when anything failed.
-    [[nodiscard]] bool commit();
+    /// Syncs the new file, runs before_replace when one is given, and then puts the new file in the
+    /// old one's place; false when anything failed, before_replace included.
+    [[nodiscard]] bool commit(const std::function<bool()>& before_replace = {});
 
   private:
     std::string target_;  // the file replaced (a symbolic link is followed)
@@ -61,6 +72,7 @@ std::string text_file(const std::vector<std::string>& lines);
 
 bool erase_file(const std::string& path);        // true when a file was removed
 bool file_exists(const std::string& path);       // a regular file (names resolved as above)
+bool file_readable(const std::string& path);     // a regular file that this program may read
 bool directory_exists(const std::string& path);  // a folder
 
 /// The current directory with a trailing "/".

@@ -29,8 +29,8 @@ bool write_blank_model(App& app, const std::string& dir) {
     const ModelFileOps& ops = app.shellstate.files;
     const std::string file = dir + "noname.pel";
     const std::optional<std::string> previous = ops.exists(file) ? ops.read(file) : std::nullopt;
-    if (previous && !blank(*previous) && !ops.write(dir + "noname.peb", *previous)) return false;
-    return ops.write(file, " \r\n");
+    const bool keep = previous && !blank(*previous);
+    return ops.write(file, " \r\n", [&] { return !keep || ops.copy(file, dir + "noname.peb"); });
 }
 
 void new_model(App& app) {

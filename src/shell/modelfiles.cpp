@@ -9,7 +9,12 @@ namespace quorla {
 ModelFileOps disk_files() {
     return ModelFileOps{
         [](const std::string& path) { return read_file(path); },
-        [](const std::string& path, std::string_view bytes) { return write_file_safely(path, bytes); },
+        [](const std::string& path, std::string_view bytes, const std::function<bool()>& before_replace) {
+            return write_file_safely(path, bytes, before_replace);
+        },
+        [](const std::string& from, const std::string& to) {
+            return !file_readable(from) || copy_file_safely(from, to);
+        },
         [](const std::string& path) { return erase_file(path); },
         [](const std::string& path) { return file_exists(path); },
     };
@@ -30,7 +35,7 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     result.error = read_model(*text, net, tables);
     std::vector<std::string> remarks(net.remark.begin() + 1, net.remark.end());
     // The remarks file is a convenience copy; the model keeps its remarks in memory.
-    (void)ops.write(remarks_file, text_file(remarks));
+    (void)ops.write(remarks_file, text_file(remarks), {});
     return result;
 }
 
@@ -44,25 +49,11 @@ std::string model_file_name(const std::string& dir, const std::string& name) {
 bool savemodel(const std::string& dir, const std::string& name, const Net& net, const ModelFileOps& ops) {
     const std::string file = model_file_name(dir, name);
     const std::string backup = file.substr(0, file.size() - 1) + (file.back() == 'L' ? "B" : "b");
-    const std::optional<std::string> old_backup = ops.exists(backup) ? ops.read(backup) : std::nullopt;
-    // Each write replaces its file whole, so at every moment the model file is the old or the
-    // new text and the backup the old backup or the old model. The old model is let go before the
-    // new text is made, so a large model is held in memory once, not twice.
-    bool had_previous = false;
-    if (ops.exists(file)) {
-        const std::optional<std::string> previous = ops.read(file);
-        if (previous && !ops.write(backup, *previous)) return false;
-        had_previous = previous.has_value();
-    }
-    if (ops.write(file, write_model(net))) return true;
-    if (had_previous) {
-        if (old_backup) {
-            (void)ops.write(backup, *old_backup);
-        } else {
-            ops.erase(backup);
-        }
-    }
-    return false;
+    // The new text is whole on disk before the previous version becomes the backup, and it takes the
+    // model file's place only after that: a failure at any step leaves both files as they were. The
+    // previous version is copied in pieces, so a large model is not held in memory twice.
+    const bool had_previous = ops.exists(file);
+    return ops.write(file, write_model(net), [&] { return !had_previous || ops.copy(file, backup); });
 }
 
 }  // namespace quorla

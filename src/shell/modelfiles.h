@@ -14,10 +14,16 @@ namespace quorla {
 
 /// The file operations that loading and saving use; tests replace them to make one fail.
 struct ModelFileOps {
-    std::function<std::optional<std::string>(const std::string& path)> read;     // whole file, or nothing
-    std::function<bool(const std::string& path, std::string_view bytes)> write;  // whole file, safely
-    std::function<bool(const std::string& path)> erase;                          // true when removed
-    std::function<bool(const std::string& path)> exists;                         // a regular file
+    std::function<std::optional<std::string>(const std::string& path)> read;  // whole file, or nothing
+    // Writes a whole file safely; before_replace, when given, runs once the new text is whole on disk
+    // and before it takes the old file's place, and its failure leaves the old file.
+    std::function<bool(const std::string& path, std::string_view bytes,
+                       const std::function<bool()>& before_replace)>
+        write;
+    // Makes to a copy of from, safely; a from that cannot be read counts as nothing to copy.
+    std::function<bool(const std::string& from, const std::string& to)> copy;
+    std::function<bool(const std::string& path)> erase;   // true when removed
+    std::function<bool(const std::string& path)> exists;  // a regular file
 };
 
 /// The operations of the real disk.

@@ -119,8 +119,11 @@ struct FailingFiles {
     ModelFileOps disk = disk_files();
     ModelFileOps ops() {
         ModelFileOps o = disk;
-        o.write = [this](const std::string& p, std::string_view b) {
-            return ++calls != fail_at && disk.write(p, b);
+        o.write = [this](const std::string& p, std::string_view b, const std::function<bool()>& before) {
+            return ++calls != fail_at && disk.write(p, b, before);
+        };
+        o.copy = [this](const std::string& from, const std::string& to) {
+            return ++calls != fail_at && disk.copy(from, to);
         };
         o.read = [this](const std::string& p) -> std::optional<std::string> {
             if (++calls == fail_at) return std::nullopt;
@@ -173,7 +176,9 @@ TEST_F(FileMenu, AFailedSaveStopsNewAndQuit) {
     copy_data("parallel.pel");
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     app.modify2 = true;
-    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
+    app.shellstate.files.write = [](const std::string&, std::string_view, const std::function<bool()>&) {
+        return false;
+    };
     // New: Ok to "SAVE EDITS ?", then "Can`t create file"; the model stays.
     host.key('N').key(13).key(13).key(27);
     filemenu(app);
@@ -194,13 +199,14 @@ TEST_F(FileMenu, ASaveShowsItsProgressStripAndTakesItAway) {
     };
     bool strip_shown = false;
     const ModelFileOps disk = app.shellstate.files;
-    app.shellstate.files.write = [&](const std::string& path, std::string_view bytes) {
+    app.shellstate.files.write = [&](const std::string& path, std::string_view bytes,
+                                     const std::function<bool()>& before_replace) {
         // While the file is written the strip covers the bottom line, its title in the frame colour.
         const std::vector<std::uint8_t>& now = app.tk.screen.pixels();
         strip_shown = bottom_line(now) != bottom_line(before) &&
                       std::count(now.begin() + 462 * Screen::width, now.begin() + 472 * Screen::width,
                                  app.tk.colours.cframe) > 50;
-        return disk.write(path, bytes);
+        return disk.write(path, bytes, before_replace);
     };
     EXPECT_TRUE(save_model_as(app, dir, "parallel.pel"));
     EXPECT_TRUE(strip_shown);

@@ -79,6 +79,31 @@ TEST_F(ModelFiles, SaveKeepsThePreviousVersionAsBackup) {
     EXPECT_EQ(content("model.peb"), "One\r\n");
 }
 
+TEST_F(ModelFiles, TheNewTextIsWholeOnDiskBeforeThePreviousVersionBecomesTheBackup) {
+    Net net;
+    net.remark.push_back("New");
+    put("m.pel", "old model\r\n");
+    put("m.peb", "old backup\r\n");
+    ModelFileOps ops = disk_files();
+    const auto copy = ops.copy;
+    bool new_text_was_on_disk = false;
+    ops.copy = [&](const std::string& from, const std::string& to) {
+        // Before the backup is made: the model file is still the old one, and a file beside it holds
+        // the whole new text.
+        EXPECT_EQ(content("m.pel"), "old model\r\n");
+        EXPECT_EQ(content("m.peb"), "old backup\r\n");
+        for (const auto& entry : std::filesystem::directory_iterator(dir_))
+            if (entry.path().filename() != "m.pel" && read_file(entry.path().string()) == "New\r\n")
+                new_text_was_on_disk = true;
+        return copy(from, to);
+    };
+    ASSERT_TRUE(savemodel(dir(), "m", net, ops));
+    EXPECT_TRUE(new_text_was_on_disk);
+    EXPECT_EQ(content("m.pel"), "New\r\n");
+    EXPECT_EQ(content("m.peb"), "old model\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 2);  // nothing else left
+}
+
 TEST_F(ModelFiles, AFailedWriteLeavesBothFilesAsTheyWere) {
     Net net;
     net.remark.push_back("New");
@@ -88,8 +113,13 @@ TEST_F(ModelFiles, AFailedWriteLeavesBothFilesAsTheyWere) {
         int writes = 0;
         ModelFileOps ops = disk_files();
         const auto write = ops.write;
-        ops.write = [&](const std::string& path, std::string_view bytes) {
-            return ++writes == fail_at ? false : write(path, bytes);
+        ops.write = [&](const std::string& path, std::string_view bytes,
+                        const std::function<bool()>& before) {
+            return ++writes == fail_at ? false : write(path, bytes, before);
+        };
+        const auto copy = ops.copy;
+        ops.copy = [&](const std::string& from, const std::string& to) {
+            return ++writes == fail_at ? false : copy(from, to);
         };
         const bool saved = savemodel(dir(), "m", net, ops);
         if (saved) {
@@ -106,8 +136,8 @@ TEST_F(ModelFiles, AFailedWriteLeavesBothFilesAsTheyWere) {
     put("m.pel", "old model\r\n");
     ModelFileOps ops = disk_files();
     const auto write = ops.write;
-    ops.write = [&](const std::string& path, std::string_view bytes) {
-        return path.ends_with(".pel") ? false : write(path, bytes);
+    ops.write = [&](const std::string& path, std::string_view bytes, const std::function<bool()>& before) {
+        return path.ends_with(".pel") ? false : write(path, bytes, before);
     };
     EXPECT_FALSE(savemodel(dir(), "m", net, ops));
     EXPECT_EQ(content("m.pel"), "old model\r\n");

@@ -33,7 +33,9 @@ TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
     copy_data("parallel.pel");
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     app.modify2 = true;
-    app.shellstate.files.write = [](const std::string&, std::string_view) { return false; };
+    app.shellstate.files.write = [](const std::string&, std::string_view, const std::function<bool()>&) {
+        return false;
+    };
     host.key(13);  // "Can`t create file": the editor does not open over the unsaved edits
     texteditor(app);
     EXPECT_TRUE(app.modify2);
