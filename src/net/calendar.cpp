@@ -71,7 +71,7 @@ void Engine::putfirstsuspect() {
     listed_.assign(net_.tra.size(), Listed::Yes);
 }
 
-void Engine::suspect(Index t) {
+inline void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
     if (listed_[t] == Listed::Yes) return;
     listed_[t] = Listed::Yes;
@@ -80,7 +80,7 @@ void Engine::suspect(Index t) {
     note_suspect(T[t]);
 }
 
-void Engine::note_suspect(const tra& rec) {
+inline void Engine::note_suspect(const tra& rec) {
     Uniformity& u = kon_uniform_;
     if (rec.probability != 1.0f) u.all = false;
     if (u.priority < 0) u.priority = rec.priority;

@@ -160,4 +160,9 @@ class Engine {
     bool zeitsprung_ = false;         // the next calendar entry lies at a later time
 };
 
+inline Index Engine::new_cluster(Index farbe, std::uint32_t size) {
+    clu_.push_back(cluster{farbe, size, 0, 0});
+    return Index(clu_.size() - 1);
+}
+
 }  // namespace quorla

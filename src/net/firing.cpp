@@ -207,7 +207,7 @@ void Engine::aktivierung(Index t) {
         kan& arc = K[ra.arc];
         pla& place = P[ra.place];
         // Before the marking changes: the queue length is an integral.
-        messplatz(net_, watch, time, ra.arc, Flow::Out);
+        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::Out);
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
         const char discipline = discipline_of(place, ra.farbe);
@@ -284,8 +284,9 @@ void Engine::deaktivierung(Index t) {
     messtrans(net_, watch, time, t, 1.0f, TransitionEvent::Completion);
     for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
         const RunArc& ra = arcs[i];
-        messplatz(net_, watch, time, ra.arc, Flow::In);
-        const std::uint32_t w = K[ra.arc].gewicht;
+        const kan& arc = K[ra.arc];
+        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::In);
+        const std::uint32_t w = arc.gewicht;
         if (w == 0) continue;
         put_tokens(ra.place, ra.farbe, w);
         pla& place = P[ra.place];
@@ -293,11 +294,6 @@ void Engine::deaktivierung(Index t) {
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
     }
-}
-
-Index Engine::new_cluster(Index farbe, std::uint32_t size) {
-    clu_.push_back(cluster{farbe, size, 0, 0});
-    return Index(clu_.size() - 1);
 }
 
 void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {

@@ -48,10 +48,9 @@ inline void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, Trans
     if (watch.fxy2 == 9 && t == watch.messnr) watch.match = true;
 }
 
-/// Records the flow of arc a before its place's marking changes.
-inline void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag) {
+/// Records the flow of an arc before its place's marking changes.
+inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow flag) {
     pla* const places = net.pla.data();
-    const kan& arc = net.kan.data()[a];
     if (arc.is_test() || (arc.gewicht == 0 && arc.loss == 0)) return;
     const Index h = arc.platzzeiger;
     pla& place = places[h];
