@@ -214,7 +214,8 @@ void Engine::aktivierung(Index t) {
         if (w > 0 && !took_from_bottom(place, w, discipline)) take_tokens(ra.place, ra.farbe, w, discipline);
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
-    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i)
+    // The bounds are read once: the stores below could otherwise be taken to change them.
+    for (std::uint32_t i = rt.outputs, end = rt.arcs_end; i < end; ++i)
         P[arcs[i].place].reserviert += K[arcs[i].arc].gewicht;
     execprog(t);
 }
