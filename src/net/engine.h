@@ -119,7 +119,7 @@ class Engine {
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(Index t);
-    bool took_from_bottom(const pla& place, std::uint32_t w, char discipline);
+    bool took_from_bottom(Index p, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
     void deaktivierung(Index t);

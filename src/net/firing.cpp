@@ -211,7 +211,8 @@ void Engine::aktivierung(Index t) {
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
         const char discipline = discipline_of(place, ra.farbe);
-        if (w > 0 && !took_from_bottom(place, w, discipline)) take_tokens(ra.place, ra.farbe, w, discipline);
+        if (w > 0 && !took_from_bottom(ra.place, w, discipline))
+            take_tokens(ra.place, ra.farbe, w, discipline);
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
     // The bounds are read once: the stores below could otherwise be taken to change them.
@@ -242,12 +243,23 @@ void Engine::unlink(Index p, Index c) {
     packcluster(c);
 }
 
-bool Engine::took_from_bottom(const pla& place, std::uint32_t w, char discipline) {
-    // The common case: the bottom cluster holds more than the arc takes.
+bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
+    const pla& place = net_.pla.data()[p];
     const Index c = place.markzeigbot;
-    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w >= clu_[c].size)
+    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w > clu_[c].size)
         return false;
-    clu_[c].size -= w;
+    // The common cases: the bottom cluster holds more than the arc takes, or it is the queue's
+    // only cluster and goes whole, which leaves the place's ends as they are.
+    cluster& bottom = clu_[c];
+    if (w < bottom.size) {
+        bottom.size -= w;
+        return true;
+    }
+    if (bottom.nextcluster > 0 || bottom.lastcluster > 0) return false;
+    const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
+    if (queue && std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
+        uncovered_.push_back(p);
+    packcluster(c);
     return true;
 }
 
