@@ -109,8 +109,7 @@ void Engine::putaktsuspect(Index t) {
     const RunArc* const arcs = form_.arcs.data();
     for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
         const Index p = arcs[i].place;
-        if (P[p].markierung == 0 || std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
-            continue;
+        if (P[p].markierung == 0 || !uncovered(p)) continue;
         const RunPlace& rp = places[p];
         for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
     }

@@ -122,6 +122,13 @@ class Engine {
     bool took_from_bottom(Index p, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
+    /// Whether the bottom cluster of queue p went in this activation. The list is short: a plain
+    /// walk beats a general search.
+    [[nodiscard]] bool uncovered(Index p) const {
+        for (const Index q : uncovered_)
+            if (q == p) return true;
+        return false;
+    }
     void deaktivierung(Index t);
     void put_tokens(Index p, Index farbe, std::uint32_t w);
     Index new_cluster(Index farbe, std::uint32_t size);

@@ -238,8 +238,7 @@ void Engine::unlink(Index p, Index c) {
     }
     const bool bottom_gone = below <= 0;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (bottom_gone && queue && std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
-        uncovered_.push_back(p);
+    if (bottom_gone && queue && !uncovered(p)) uncovered_.push_back(p);
     packcluster(c);
 }
 
@@ -257,8 +256,7 @@ bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
     }
     if (bottom.nextcluster > 0 || bottom.lastcluster > 0) return false;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (queue && std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
-        uncovered_.push_back(p);
+    if (queue && !uncovered(p)) uncovered_.push_back(p);
     packcluster(c);
     return true;
 }
