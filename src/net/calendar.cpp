@@ -71,7 +71,8 @@ void Engine::putfirstsuspect() {
     listed_.assign(net_.tra.size(), Listed::Yes);
 }
 
-inline void Engine::suspect(Index t) {
+// Flattened: the compiler would otherwise call the list's append out of line at every suspect.
+[[gnu::flatten]] inline void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
     if (listed_[t] == Listed::Yes) return;
     listed_[t] = Listed::Yes;
