@@ -71,7 +71,8 @@ void Engine::putfirstsuspect() {
     listed_.assign(net_.tra.size(), Listed::Yes);
 }
 
-void Engine::suspect(Index t) {
+// Flattened: the compiler would otherwise call the list's append out of line at every suspect.
+[[gnu::flatten]] inline void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
     if (listed_[t] == Listed::Yes) return;
     listed_[t] = Listed::Yes;
@@ -80,7 +81,7 @@ void Engine::suspect(Index t) {
     note_suspect(T[t]);
 }
 
-void Engine::note_suspect(const tra& rec) {
+inline void Engine::note_suspect(const tra& rec) {
     Uniformity& u = kon_uniform_;
     if (rec.probability != 1.0f) u.all = false;
     if (u.priority < 0) u.priority = rec.priority;
@@ -109,8 +110,7 @@ void Engine::putaktsuspect(Index t) {
     const RunArc* const arcs = form_.arcs.data();
     for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
         const Index p = arcs[i].place;
-        if (P[p].markierung == 0 || std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
-            continue;
+        if (P[p].markierung == 0 || !uncovered(p)) continue;
         const RunPlace& rp = places[p];
         for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
     }

@@ -119,9 +119,16 @@ class Engine {
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(Index t);
-    bool took_from_bottom(const pla& place, std::uint32_t w, char discipline);
+    bool took_from_bottom(Index p, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
+    /// Whether the bottom cluster of queue p went in this activation. The list is short: a plain
+    /// walk beats a general search.
+    [[nodiscard]] bool uncovered(Index p) const {
+        for (const Index q : uncovered_)
+            if (q == p) return true;
+        return false;
+    }
     void deaktivierung(Index t);
     void put_tokens(Index p, Index farbe, std::uint32_t w);
     Index new_cluster(Index farbe, std::uint32_t size);
@@ -159,5 +166,10 @@ class Engine {
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
     bool zeitsprung_ = false;         // the next calendar entry lies at a later time
 };
+
+inline Index Engine::new_cluster(Index farbe, std::uint32_t size) {
+    clu_.push_back(cluster{farbe, size, 0, 0});
+    return Index(clu_.size() - 1);
+}
 
 }  // namespace quorla

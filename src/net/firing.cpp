@@ -207,14 +207,16 @@ void Engine::aktivierung(Index t) {
         kan& arc = K[ra.arc];
         pla& place = P[ra.place];
         // Before the marking changes: the queue length is an integral.
-        messplatz(net_, watch, time, ra.arc, Flow::Out);
+        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::Out);
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
         const char discipline = discipline_of(place, ra.farbe);
-        if (w > 0 && !took_from_bottom(place, w, discipline)) take_tokens(ra.place, ra.farbe, w, discipline);
+        if (w > 0 && !took_from_bottom(ra.place, w, discipline))
+            take_tokens(ra.place, ra.farbe, w, discipline);
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
-    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i)
+    // The bounds are read once: the stores below could otherwise be taken to change them.
+    for (std::uint32_t i = rt.outputs, end = rt.arcs_end; i < end; ++i)
         P[arcs[i].place].reserviert += K[arcs[i].arc].gewicht;
     execprog(t);
 }
@@ -236,17 +238,26 @@ void Engine::unlink(Index p, Index c) {
     }
     const bool bottom_gone = below <= 0;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (bottom_gone && queue && std::find(uncovered_.begin(), uncovered_.end(), p) == uncovered_.end())
-        uncovered_.push_back(p);
+    if (bottom_gone && queue && !uncovered(p)) uncovered_.push_back(p);
     packcluster(c);
 }
 
-bool Engine::took_from_bottom(const pla& place, std::uint32_t w, char discipline) {
-    // The common case: the bottom cluster holds more than the arc takes.
+bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
+    const pla& place = net_.pla.data()[p];
     const Index c = place.markzeigbot;
-    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w >= clu_[c].size)
+    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w > clu_[c].size)
         return false;
-    clu_[c].size -= w;
+    // The common cases: the bottom cluster holds more than the arc takes, or it is the queue's
+    // only cluster and goes whole, which leaves the place's ends as they are.
+    cluster& bottom = clu_[c];
+    if (w < bottom.size) {
+        bottom.size -= w;
+        return true;
+    }
+    if (bottom.nextcluster > 0 || bottom.lastcluster > 0) return false;
+    const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
+    if (queue && !uncovered(p)) uncovered_.push_back(p);
+    packcluster(c);
     return true;
 }
 
@@ -284,8 +295,9 @@ void Engine::deaktivierung(Index t) {
     messtrans(net_, watch, time, t, 1.0f, TransitionEvent::Completion);
     for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
         const RunArc& ra = arcs[i];
-        messplatz(net_, watch, time, ra.arc, Flow::In);
-        const std::uint32_t w = K[ra.arc].gewicht;
+        const kan& arc = K[ra.arc];
+        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::In);
+        const std::uint32_t w = arc.gewicht;
         if (w == 0) continue;
         put_tokens(ra.place, ra.farbe, w);
         pla& place = P[ra.place];
@@ -293,11 +305,6 @@ void Engine::deaktivierung(Index t) {
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
     }
-}
-
-Index Engine::new_cluster(Index farbe, std::uint32_t size) {
-    clu_.push_back(cluster{farbe, size, 0, 0});
-    return Index(clu_.size() - 1);
 }
 
 void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {

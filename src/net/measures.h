@@ -42,17 +42,20 @@ inline void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, Trans
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
         rec.nexttime = Comp(round_half_even(double(time) + double(d)));
-        if (watch.fxy2 >= 1 && watch.fxy2 <= 3 && t == watch.messnr) watch.match = true;
-        if (watch.fxy >= 1 && watch.fxy <= 6 && t == watch.messnr) watch.matchx = true;
     }
-    if (watch.fxy2 == 9 && t == watch.messnr) watch.match = true;
+    // Only the watched transition raises the flags.
+    if (t != watch.messnr) return;
+    if (flag == TransitionEvent::Activation) {
+        if (watch.fxy2 >= 1 && watch.fxy2 <= 3) watch.match = true;
+        if (watch.fxy >= 1 && watch.fxy <= 6) watch.matchx = true;
+    }
+    if (watch.fxy2 == 9) watch.match = true;
 }
 
-/// Records the flow of arc a before its place's marking changes.
-inline void messplatz(Net& net, Watch& watch, Comp time, Index a, Flow flag) {
+/// Records the flow of an arc that moves tokens (not a test arc) before its place's marking changes.
+inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow flag) {
     pla* const places = net.pla.data();
-    const kan& arc = net.kan.data()[a];
-    if (arc.is_test() || (arc.gewicht == 0 && arc.loss == 0)) return;
+    if (arc.gewicht == 0 && arc.loss == 0) return;
     const Index h = arc.platzzeiger;
     pla& place = places[h];
     const bool watched = h == watch.messnr;

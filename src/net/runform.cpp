@@ -132,6 +132,9 @@ void RunForm::build(const Net& net) {
     ntra = net.tra.size();
     nkan = net.kan.size();
     npla = net.pla.size();
+    tra_bytes = bytes_of(net.tra);
+    kan_bytes = bytes_of(net.kan);
+    pla_bytes = bytes_of(net.pla);
     add_suspect_lists(ntra);
     built = true;
 }

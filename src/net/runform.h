@@ -65,6 +65,9 @@ struct RunForm {
     std::size_t ntra = 0;                    // sizes of the arrays it was built from
     std::size_t nkan = 0;
     std::size_t npla = 0;
+    std::size_t tra_bytes = 0;  // the same sizes in bytes, which the steps compare
+    std::size_t kan_bytes = 0;
+    std::size_t pla_bytes = 0;
     bool built = false;
 
     /// Builds the form of net.
@@ -73,9 +76,9 @@ struct RunForm {
     void add_suspect_lists(std::size_t count);
     /// True when the net may have changed since the form was built.
     [[nodiscard]] bool stale(const Net& net) const {
-        // Sizes are compared in bytes, which needs no division.
-        return !built || revision != net.revision || bytes_of(net.tra) != ntra * sizeof(tra) ||
-               bytes_of(net.kan) != nkan * sizeof(kan) || bytes_of(net.pla) != npla * sizeof(pla);
+        // Sizes are compared in bytes, which needs neither a division nor a product.
+        return !built || revision != net.revision || bytes_of(net.tra) != tra_bytes ||
+               bytes_of(net.kan) != kan_bytes || bytes_of(net.pla) != pla_bytes;
     }
 };
 
