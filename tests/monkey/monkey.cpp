@@ -154,6 +154,7 @@ void Monkey::observe() {
             now.push_back(key);
         } else if (const std::string title = slot == 0 ? "" : title_bar_text(tk_.screen, w); !title.empty()) {
             ++journal_.reached["window " + title];
+            titles_[key] = title;
             now.push_back(key);
         } else if (slot != 0 && open_submenu(w) != nullptr) {
             ++journal_.reached["submenu " + app_.menubar.titles[std::size_t(tk_.menu.pmen)]];
@@ -161,6 +162,10 @@ void Monkey::observe() {
         }
     }
     seen_windows_ = std::move(now);
+    const auto top = seen_windows_.empty() || seen_windows_.back().first != tk_.windows.order.back()
+                         ? titles_.end()
+                         : titles_.find(seen_windows_.back());
+    top_title_ = top == titles_.end() ? "" : top->second;
     observe_solve();
     if (journal_.actions % 16 == 0) look_at_files();
 }
@@ -214,11 +219,50 @@ void Monkey::in_submenu(MonkeyHost& h, const Window& top, SubMenu& sub) {
     click(h, top.x + pick(10, 8 * sub.wchars + 10), top.y + 13 * row + pick(1, 10));
 }
 
+bool Monkey::on_purpose(MonkeyHost& h, const Window& top) {
+    // The Solve button of the analysis dialogs: a run that comes to its end draws the results.
+    const std::pair<const char*, int> solve_rows[] = {{"Distribution Characteristics", 240},
+                                                      {"Exact Mean Values", 235},
+                                                      {"Experiment with variables", 269}};
+    for (const auto& [title, row] : solve_rows)
+        if (top_title_ == title && chance(0.25)) {
+            click(h, top.x + pick(260, 318), top.y + row + pick(3, 17));
+            return true;
+        }
+    // The file dialogs: a click in the file list often takes the ".." row, and the run may write in
+    // its own folder only; out of it, the dialog is mostly left.
+    const bool file_dialog = top_title_ == "Save/Export Model" || top_title_ == "Open Model";
+    const bool at_home = app_.path.rfind(app_.basedir, 0) == 0;
+    if (file_dialog && !at_home && chance(0.5)) {
+        key(h, Key::Escape, "Esc (out of the run's folder)");
+        return true;
+    }
+    // A format of the Save/Export dialog, or Ok: the format box's list waits for a click of its own,
+    // which the next action gives.
+    if (top_title_ == "Save/Export Model" && at_home && chance(0.4)) {
+        if (chance(0.5))
+            click(h, top.x + 124, top.y + 209);
+        else
+            click(h, top.x + pick(155, 225), top.y + pick(69, 84));
+        return true;
+    }
+    // The property dialogs: a field that reads "y" binds a value to the experiment's Y variable.
+    if ((top_title_ == "Place" || top_title_ == "Trans" || top_title_ == "PreArc" ||
+         top_title_ == "PostArc") &&
+        chance(0.15)) {
+        click_in(h, top);
+        type_text(h);
+        return true;
+    }
+    return false;
+}
+
 void Monkey::in_dialog(MonkeyHost& h, const Window& top) {
     if (SubMenu* sub = open_submenu(top); sub != nullptr && chance(0.4)) {
         in_submenu(h, top, *sub);
         return;
     }
+    if (on_purpose(h, top)) return;
     const int r = pick(0, 99);
     if (r < 38) {
         click_in(h, top);

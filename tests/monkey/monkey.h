@@ -61,6 +61,8 @@ class Monkey : public ActionSource {
     /// The submenu open on top, or nothing.
     SubMenu* open_submenu(const Window& top);
     void in_submenu(MonkeyHost& h, const Window& top, SubMenu& sub);
+    /// Steps that a dialog needs to do its work, by the dialog's title; false when none was taken.
+    bool on_purpose(MonkeyHost& h, const Window& top);
     bool escape_back(MonkeyHost& h);
     void in_dialog(MonkeyHost& h, const Window& top);
     void at_editor(MonkeyHost& h);
@@ -80,8 +82,10 @@ class Monkey : public ActionSource {
     App& app_;
     Journal& journal_;
     FolderWatch& files_;
-    std::vector<std::pair<int, std::string>> seen_windows_;  // slots and geometries at the last look
-    std::string solved_;                                     // the curves' outline at the last look
+    std::vector<std::pair<int, std::string>> seen_windows_;      // slots and geometries at the last look
+    std::map<std::pair<int, std::string>, std::string> titles_;  // the titles read, by window
+    std::string top_title_;                                      // the title of the window on top, or ""
+    std::string solved_;                                         // the curves' outline at the last look
     RunInvariants invariants_;
     int escaping_ = 0;  // Esc presses so far while going back to the editor; 0 when not
     std::int64_t next_escape_ = 150;
