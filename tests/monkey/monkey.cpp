@@ -14,9 +14,10 @@
 namespace quorla::monkey {
 namespace {
 
-constexpr std::size_t kRecent = 80;          // actions kept for a report
-constexpr int kEscapesAllowed = 100;         // Esc presses that must bring the editor back
-constexpr std::int64_t kStopAfterMs = 3000;  // a working program gets stop keys after this
+constexpr std::size_t kRecent = 80;                // actions kept for a report
+constexpr int kEscapesAllowed = 100;               // Esc presses that must bring the editor back
+constexpr std::int64_t kStopAfterMs = 3000;        // a working program gets stop keys after this
+constexpr std::int64_t kStopSolveAfterMs = 20000;  // ... and a Solve after this
 constexpr const char* kTextChars = "abcxyzABCXZ0123456789.-_ ()e,";
 
 /// Alt with a letter: the scan codes of the three letter rows.
@@ -58,7 +59,14 @@ void Monkey::next_action(MonkeyHost& h, bool working) {
     check_state();
     observe();
     if (escape_back(h)) return;
-    if (working && h.working_ms() > kStopAfterMs && chance(0.7)) {
+    // A Solve is let run longer, so that it comes to its end more often.
+    const bool solving = std::any_of(seen_windows_.begin(), seen_windows_.end(), [&](const auto& k) {
+        const auto t = titles_.find(k);
+        return t != titles_.end() &&
+               (t->second == "Exact Mean Values" || t->second == "Experiment with variables" ||
+                t->second == "Distribution Characteristics");
+    });
+    if (working && h.working_ms() > (solving ? kStopSolveAfterMs : kStopAfterMs) && chance(0.7)) {
         key(h, chance(0.5) ? Key::Escape : ' ', "stop key");
         return;
     }
@@ -225,7 +233,7 @@ bool Monkey::on_purpose(MonkeyHost& h, const Window& top) {
                                                       {"Exact Mean Values", 235},
                                                       {"Experiment with variables", 269}};
     for (const auto& [title, row] : solve_rows)
-        if (top_title_ == title && chance(0.25)) {
+        if (top_title_ == title && chance(0.4)) {
             click(h, top.x + pick(260, 318), top.y + row + pick(3, 17));
             return true;
         }
@@ -233,25 +241,36 @@ bool Monkey::on_purpose(MonkeyHost& h, const Window& top) {
     // its own folder only; out of it, the dialog is mostly left.
     const bool file_dialog = top_title_ == "Save/Export Model" || top_title_ == "Open Model";
     const bool at_home = app_.path.rfind(app_.basedir, 0) == 0;
-    if (file_dialog && !at_home && chance(0.5)) {
+    if (file_dialog && !at_home && chance(0.8)) {
         key(h, Key::Escape, "Esc (out of the run's folder)");
         return true;
     }
-    // A format of the Save/Export dialog, or Ok: the format box's list waits for a click of its own,
-    // which the next action gives.
-    if (top_title_ == "Save/Export Model" && at_home && chance(0.4)) {
-        if (chance(0.5))
+    // A format of the Save/Export dialog, then Ok: the format box's list waits for a click of its
+    // own, which the next action gives.
+    if (top_title_ == "Save/Export Model" && at_home && (format_chosen_ || chance(0.8))) {
+        if (!std::exchange(format_chosen_, false) && chance(0.6))
             click(h, top.x + 124, top.y + 209);
         else
             click(h, top.x + pick(155, 225), top.y + pick(69, 84));
         return true;
     }
-    // The property dialogs: a field that reads "y" binds a value to the experiment's Y variable.
-    if ((top_title_ == "Place" || top_title_ == "Trans" || top_title_ == "PreArc" ||
-         top_title_ == "PostArc") &&
-        chance(0.15)) {
-        click_in(h, top);
-        type_text(h);
+    // The list of the Save/Export dialog's format box, open over the dialog: one of its 12 rows.
+    const auto& seen = seen_windows_;
+    if (top_title_.empty() && !seen.empty() && seen.back().first != tk_.windows.order.back() &&
+        titles_[seen.back()] == "Save/Export Model" && chance(0.7)) {
+        click(h, top.x + pick(5, 90), top.y + 8 + 13 * pick(0, 11));
+        format_chosen_ = true;
+        return true;
+    }
+    // The capacity of a place or a delay parameter of a transition: "x" or "y" alone binds it to an
+    // experiment variable, which a second variable of the Experiment needs.
+    if ((top_title_ == "Place" || top_title_ == "Trans") && chance(0.15)) {
+        const int y = top_title_ == "Place" ? 60 : 85 + 25 * pick(0, 1);
+        click(h, top.x + pick(12, 60), top.y + y + pick(2, 8));
+        key(h, Key::End, "navigation key");
+        for (int i = 0; i < 8; ++i) key(h, Key::Backspace, "navigation key");
+        key(h, chance(0.7) ? 'y' : 'x', "key");
+        key(h, Key::Enter, "Enter");
         return true;
     }
     return false;

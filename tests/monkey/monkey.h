@@ -84,8 +84,9 @@ class Monkey : public ActionSource {
     FolderWatch& files_;
     std::vector<std::pair<int, std::string>> seen_windows_;      // slots and geometries at the last look
     std::map<std::pair<int, std::string>, std::string> titles_;  // the titles read, by window
-    std::string top_title_;                                      // the title of the window on top, or ""
-    std::string solved_;                                         // the curves' outline at the last look
+    bool format_chosen_ = false;  // a row of the export format list was clicked
+    std::string top_title_;       // the title of the window on top, or ""
+    std::string solved_;          // the curves' outline at the last look
     RunInvariants invariants_;
     int escaping_ = 0;  // Esc presses so far while going back to the editor; 0 when not
     std::int64_t next_escape_ = 150;
