@@ -216,6 +216,8 @@ SubMenu* Monkey::open_submenu(const Window& w) {
 void Monkey::in_submenu(MonkeyHost& h, const Window& top, SubMenu& sub) {
     // A row chosen on purpose: clicked or taken with Enter; the last row of File quits, so seldom.
     int row = pick(1, sub.rows());
+    // The Experiment row is open only for a model with a variable: it is taken more often.
+    if (&sub == &app_.solvemenu_state && chance(0.3)) row = 3;
     const bool quits = &sub == &app_.shellstate.file_sub && sub.top + row == sub.n();
     if (quits && !chance(0.1)) row = pick(1, sub.rows() - 1);
     const std::string& chosen = sub.entries[std::size_t(sub.top + row - 1)];
@@ -232,6 +234,14 @@ bool Monkey::on_purpose(MonkeyHost& h, const Window& top) {
     const std::pair<const char*, int> solve_rows[] = {{"Distribution Characteristics", 240},
                                                       {"Exact Mean Values", 235},
                                                       {"Experiment with variables", 269}};
+    // A sum measure is refused unless the probe is model time: the radio button "time".
+    const std::pair<const char*, int> probe_rows[] = {{"Exact Mean Values", 191},
+                                                      {"Experiment with variables", 231}};
+    for (const auto& [title, row] : probe_rows)
+        if (top_title_ == title && chance(0.15)) {
+            click(h, top.x + pick(362, 370), top.y + row + pick(2, 9));
+            return true;
+        }
     for (const auto& [title, row] : solve_rows)
         if (top_title_ == title && chance(0.4)) {
             click(h, top.x + pick(260, 318), top.y + row + pick(3, 17));
