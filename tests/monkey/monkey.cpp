@@ -192,8 +192,10 @@ void Monkey::observe_solve() {
     const CurveStore& c = st.curves;
     std::string outline =
         std::to_string(int(st.lastsolve)) + (st.surface ? "s" : "c") + std::to_string(c.curvenr);
-    for (int i = 1; i <= c.curvenr && i <= CurveStore::max_curves; ++i)
-        outline += "," + std::to_string(c.curvepoints[std::size_t(i)]);
+    for (int i = 1; i <= c.curvenr && i <= CurveStore::max_curves; ++i) {
+        outline += ',';
+        outline += std::to_string(c.curvepoints[std::size_t(i)]);
+    }
     if (outline == solved_) return;
     solved_ = outline;
     if (c.curvenr == 0) return;
