@@ -55,7 +55,8 @@ void RunInvariants::check(const Net& net, const Engine& engine) {
     const bool reset = engine.event < event_ || engine.takt < takt_;
     check_queues(net, engine);
     check_calendar(net, engine);
-    check_capacity(net, same_model);
+    // A reset puts the start marking back, which lies beyond a capacity that the user lowered.
+    check_capacity(net, same_model && !reset);
     check_conservation(net, engine, same_model, reset);
     model_ = std::move(model);
     time_ = engine.time, event_ = engine.event, takt_ = engine.takt;

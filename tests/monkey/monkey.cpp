@@ -6,6 +6,7 @@
 #include <sstream>
 #include <utility>
 
+#include "base/text.h"
 #include "shell/application.h"
 #include "toolkit/menus.h"
 #include "toolkit/poll.h"
@@ -13,9 +14,10 @@
 namespace quorla::monkey {
 namespace {
 
-constexpr std::size_t kRecent = 80;          // actions kept for a report
-constexpr int kEscapesAllowed = 100;         // Esc presses that must bring the editor back
-constexpr std::int64_t kStopAfterMs = 3000;  // a working program gets stop keys after this
+constexpr std::size_t kRecent = 80;                // actions kept for a report
+constexpr int kEscapesAllowed = 100;               // Esc presses that must bring the editor back
+constexpr std::int64_t kStopAfterMs = 3000;        // a working program gets stop keys after this
+constexpr std::int64_t kStopSolveAfterMs = 20000;  // ... and a Solve after this
 constexpr const char* kTextChars = "abcxyzABCXZ0123456789.-_ ()e,";
 
 /// Alt with a letter: the scan codes of the three letter rows.
@@ -55,8 +57,16 @@ void Monkey::next_action(MonkeyHost& h, bool working) {
     }
     journal_.longest_work_ms = std::max(journal_.longest_work_ms, h.working_ms());
     check_state();
+    observe();
     if (escape_back(h)) return;
-    if (working && h.working_ms() > kStopAfterMs && chance(0.7)) {
+    // A Solve is let run longer, so that it comes to its end more often.
+    const bool solving = std::any_of(seen_windows_.begin(), seen_windows_.end(), [&](const auto& k) {
+        const auto t = titles_.find(k);
+        return t != titles_.end() &&
+               (t->second == "Exact Mean Values" || t->second == "Experiment with variables" ||
+                t->second == "Distribution Characteristics");
+    });
+    if (working && h.working_ms() > (solving ? kStopSolveAfterMs : kStopAfterMs) && chance(0.7)) {
         key(h, chance(0.5) ? Key::Escape : ' ', "stop key");
         return;
     }
@@ -140,7 +150,150 @@ bool Monkey::escape_back(MonkeyHost& h) {
     return true;
 }
 
+void Monkey::observe() {
+    // A window is counted once its title can be read: the program may ask for input between
+    // opening a window and drawing its title, so one without a title is looked at again.
+    std::vector<std::pair<int, std::string>> now;
+    for (const int slot : tk_.windows.order) {
+        const Window& w = tk_.windows.win[std::size_t(slot)];
+        const std::pair<int, std::string> key{slot, std::to_string(w.x) + "," + std::to_string(w.y) + " " +
+                                                        std::to_string(w.dx) + "x" + std::to_string(w.dy)};
+        if (slot != 0 && std::find(seen_windows_.begin(), seen_windows_.end(), key) != seen_windows_.end()) {
+            now.push_back(key);
+        } else if (const std::string title = slot == 0 ? "" : title_bar_text(tk_.screen, w); !title.empty()) {
+            ++journal_.reached["window " + title];
+            titles_[key] = title;
+            now.push_back(key);
+        } else if (slot != 0 && open_submenu(w) != nullptr) {
+            ++journal_.reached["submenu " + app_.menubar.titles[std::size_t(tk_.menu.pmen)]];
+            now.push_back(key);
+        }
+    }
+    seen_windows_ = std::move(now);
+    const auto top = seen_windows_.empty() || seen_windows_.back().first != tk_.windows.order.back()
+                         ? titles_.end()
+                         : titles_.find(seen_windows_.back());
+    top_title_ = top == titles_.end() ? "" : top->second;
+    observe_solve();
+    if (journal_.actions % 16 == 0) look_at_files();
+}
+
+void Monkey::look_at_files() {
+    files_.look(journal_.reached, [&](const std::string& name) {
+        std::string ext = lowcased(name.substr(name.rfind('.') + 1));
+        // Both PCX rows write .pcx: the chosen row tells black and white from colour.
+        if (ext == "pcx") ext += app_.shellstate.save_format == 11 ? " b&w" : " colour";
+        return ext;
+    });
+}
+
+void Monkey::observe_solve() {
+    const AnalysisState& st = app_.analysis_state;
+    const CurveStore& c = st.curves;
+    std::string outline =
+        std::to_string(int(st.lastsolve)) + (st.surface ? "s" : "c") + std::to_string(c.curvenr);
+    for (int i = 1; i <= c.curvenr && i <= CurveStore::max_curves; ++i) {
+        outline += ',';
+        outline += std::to_string(c.curvepoints[std::size_t(i)]);
+    }
+    if (outline == solved_) return;
+    solved_ = outline;
+    if (c.curvenr == 0) return;
+    if (st.lastsolve == SolveDialog::Distribution) ++journal_.reached["solve Distribution"];
+    if (st.lastsolve == SolveDialog::Mean) ++journal_.reached["solve Mean Values bars"];
+    if (st.lastsolve == SolveDialog::Experiment)
+        ++journal_.reached[st.surface ? "solve Experiment 2 variables (3-D)" : "solve Experiment 1 variable"];
+}
+
+SubMenu* Monkey::open_submenu(const Window& w) {
+    const int t = tk_.menu.pmen;
+    if (w.y != 16 || t < 1 || t > app_.menubar.nmen() || w.x != 8 * menpos(app_.menubar, t) - 40)
+        return nullptr;
+    ShellState& s = app_.shellstate;
+    SubMenu* subs[] = {&s.file_sub, &s.test_sub, &app_.solvemenu_state, &app_.viewmenu_state,
+                       &app_.helpmenu_state};
+    return t <= 5 ? subs[t - 1] : nullptr;
+}
+
+void Monkey::in_submenu(MonkeyHost& h, const Window& top, SubMenu& sub) {
+    // A row chosen on purpose: clicked or taken with Enter; the last row of File quits, so seldom.
+    int row = pick(1, sub.rows());
+    // The Experiment row is open only for a model with a variable: it is taken more often.
+    if (&sub == &app_.solvemenu_state && chance(0.3)) row = 3;
+    const bool quits = &sub == &app_.shellstate.file_sub && sub.top + row == sub.n();
+    if (quits && !chance(0.1)) row = pick(1, sub.rows() - 1);
+    const std::string& chosen = sub.entries[std::size_t(sub.top + row - 1)];
+    const bool usable =
+        sub.active[std::size_t(sub.top + row - 1)] && !chosen.empty() && (unsigned char)chosen[0] != 196;
+    if (usable)
+        ++journal_.reached["menu " + app_.menubar.titles[std::size_t(tk_.menu.pmen)] + "/" +
+                           menu_row_name(chosen)];
+    click(h, top.x + pick(10, 8 * sub.wchars + 10), top.y + 13 * row + pick(1, 10));
+}
+
+bool Monkey::on_purpose(MonkeyHost& h, const Window& top) {
+    // The Solve button of the analysis dialogs: a run that comes to its end draws the results.
+    const std::pair<const char*, int> solve_rows[] = {{"Distribution Characteristics", 240},
+                                                      {"Exact Mean Values", 235},
+                                                      {"Experiment with variables", 269}};
+    // A sum measure is refused unless the probe is model time: the radio button "time".
+    const std::pair<const char*, int> probe_rows[] = {{"Exact Mean Values", 191},
+                                                      {"Experiment with variables", 231}};
+    for (const auto& [title, row] : probe_rows)
+        if (top_title_ == title && chance(0.15)) {
+            click(h, top.x + pick(362, 370), top.y + row + pick(2, 9));
+            return true;
+        }
+    for (const auto& [title, row] : solve_rows)
+        if (top_title_ == title && chance(0.4)) {
+            click(h, top.x + pick(260, 318), top.y + row + pick(3, 17));
+            return true;
+        }
+    // The file dialogs: a click in the file list often takes the ".." row, and the run may write in
+    // its own folder only; out of it, the dialog is mostly left.
+    const bool file_dialog = top_title_ == "Save/Export Model" || top_title_ == "Open Model";
+    const bool at_home = app_.path.rfind(app_.basedir, 0) == 0;
+    if (file_dialog && !at_home && chance(0.8)) {
+        key(h, Key::Escape, "Esc (out of the run's folder)");
+        return true;
+    }
+    // A format of the Save/Export dialog, then Ok: the format box's list waits for a click of its
+    // own, which the next action gives.
+    if (top_title_ == "Save/Export Model" && at_home && (format_chosen_ || chance(0.8))) {
+        if (!std::exchange(format_chosen_, false) && chance(0.6))
+            click(h, top.x + 124, top.y + 209);
+        else
+            click(h, top.x + pick(155, 225), top.y + pick(69, 84));
+        return true;
+    }
+    // The list of the Save/Export dialog's format box, open over the dialog: one of its 12 rows.
+    const auto& seen = seen_windows_;
+    if (top_title_.empty() && !seen.empty() && seen.back().first != tk_.windows.order.back() &&
+        titles_[seen.back()] == "Save/Export Model" && chance(0.7)) {
+        click(h, top.x + pick(5, 90), top.y + 8 + 13 * pick(0, 11));
+        format_chosen_ = true;
+        return true;
+    }
+    // The capacity of a place or a delay parameter of a transition: "x" or "y" alone binds it to an
+    // experiment variable, which a second variable of the Experiment needs.
+    if ((top_title_ == "Place" || top_title_ == "Trans") && chance(0.15)) {
+        const int y = top_title_ == "Place" ? 60 : 85 + 25 * pick(0, 1);
+        click(h, top.x + pick(12, 60), top.y + y + pick(2, 8));
+        key(h, Key::End, "navigation key");
+        for (int i = 0; i < 8; ++i) key(h, Key::Backspace, "navigation key");
+        key(h, chance(0.7) ? 'y' : 'x', "key");
+        key(h, Key::Enter, "Enter");
+        return true;
+    }
+    return false;
+}
+
 void Monkey::in_dialog(MonkeyHost& h, const Window& top) {
+    if (SubMenu* sub = open_submenu(top); sub != nullptr && chance(0.4)) {
+        in_submenu(h, top, *sub);
+        return;
+    }
+    if (on_purpose(h, top)) return;
     const int r = pick(0, 99);
     if (r < 38) {
         click_in(h, top);
@@ -249,7 +402,7 @@ void Monkey::click_in(MonkeyHost& h, const Window& w) {
     // Buttons sit along the bottom of most dialogs: that part is picked more often.
     int y = chance(0.3) ? pick(w.y + w.dy * 3 / 4, w.y + w.dy) : pick(w.y, w.y + w.dy);
     // The last row of the File submenu quits; sessions that last find more.
-    const bool file_menu = tk_.menu.pmen == 1 && w.x == 16 && w.y == 16;
+    const bool file_menu = open_submenu(w) == &app_.shellstate.file_sub;
     if (file_menu && y > w.y + w.dy - 22 && !chance(0.1)) y = pick(w.y, w.y + w.dy - 22);
     click(h, pick(w.x, w.x + w.dx), y);
 }
@@ -291,7 +444,12 @@ void Monkey::type_text(MonkeyHost& h) {
     std::string text;
     const int n = pick(1, 7);
     const std::string_view chars = kTextChars;
-    for (int i = 0; i < n; ++i) text += chars[std::size_t(pick(0, int(chars.size()) - 1))];
+    if (chance(0.2)) {
+        // A field that reads "x" or "y" alone binds the value to an experiment variable.
+        text = chance(0.5) ? "y" : "x";
+    } else {
+        for (int i = 0; i < n; ++i) text += chars[std::size_t(pick(0, int(chars.size()) - 1))];
+    }
     for (const char ch : text) h.key((unsigned char)ch, pick(20, 120));
     const bool enter = chance(0.6);
     if (enter) h.key(Key::Enter, pick(20, 200));

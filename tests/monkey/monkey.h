@@ -11,6 +11,7 @@
 
 #include "monkey/invariants.h"
 #include "monkey/monkey_host.h"
+#include "monkey/reach.h"
 #include "monkey/watchdog.h"
 #include "shell/app.h"
 
@@ -26,6 +27,7 @@ struct Journal {
     std::int64_t escapes = 0;      // times the monkey Esc-ed back to the editor and checked the stack
     std::int64_t longest_work_ms = 0;
     std::map<std::string, std::int64_t> windows;  // window geometries seen on top, and how often
+    Tally reached;                                // windows, menu rows, files and Solve runs reached
     std::deque<std::string> recent;               // the last actions, newest last
     std::string session;                          // what the current session started with
 
@@ -38,17 +40,29 @@ struct Journal {
 /// the invariants between them.
 class Monkey : public ActionSource {
   public:
-    Monkey(std::mt19937_64& rng, Toolkit& tk, App& app, Journal& journal)
-        : rng_(rng), tk_(tk), app_(app), journal_(journal) {}
+    Monkey(std::mt19937_64& rng, Toolkit& tk, App& app, Journal& journal, FolderWatch& files)
+        : rng_(rng), tk_(tk), app_(app), journal_(journal), files_(files) {}
     void next_action(MonkeyHost& host, bool working) override;
     /// After each event the editor shows.
     void after_event();
+    /// Counts what the session wrote since the last look; called once more as the session ends.
+    void finish() { look_at_files(); }
 
   private:
     int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(rng_); }
     bool chance(double p) { return std::uniform_real_distribution<double>(0, 1)(rng_) < p; }
 
     void check_state();
+    /// Counts what the program shows now that it did not show at the last look.
+    void observe();
+    void observe_solve();
+    /// Counts the files written since the last look, by format.
+    void look_at_files();
+    /// The submenu open on top, or nothing.
+    SubMenu* open_submenu(const Window& top);
+    void in_submenu(MonkeyHost& h, const Window& top, SubMenu& sub);
+    /// Steps that a dialog needs to do its work, by the dialog's title; false when none was taken.
+    bool on_purpose(MonkeyHost& h, const Window& top);
     bool escape_back(MonkeyHost& h);
     void in_dialog(MonkeyHost& h, const Window& top);
     void at_editor(MonkeyHost& h);
@@ -67,6 +81,12 @@ class Monkey : public ActionSource {
     Toolkit& tk_;
     App& app_;
     Journal& journal_;
+    FolderWatch& files_;
+    std::vector<std::pair<int, std::string>> seen_windows_;      // slots and geometries at the last look
+    std::map<std::pair<int, std::string>, std::string> titles_;  // the titles read, by window
+    bool format_chosen_ = false;  // a row of the export format list was clicked
+    std::string top_title_;       // the title of the window on top, or ""
+    std::string solved_;          // the curves' outline at the last look
     RunInvariants invariants_;
     int escaping_ = 0;  // Esc presses so far while going back to the editor; 0 when not
     std::int64_t next_escape_ = 150;

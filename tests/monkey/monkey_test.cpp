@@ -162,6 +162,8 @@ TEST(MonkeyLong, Shard) {
               << " returns to the editor, " << j.round_trips << " round trips, " << j.windows.size()
               << " window shapes, longest work " << j.longest_work_ms / 1000 << " s virtual; " << seconds
               << " s\n";
+    // One line for each thing reached, for scripts/monkey to add up over the shards.
+    for (const auto& [name, count] : j.reached) std::cout << "reached\t" << name << "\t" << count << "\n";
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
     const bool pmode = rng() % 2 == 0;
     const BuildConfig build{pmode, pmode ? 16777216 : 441660};
     const std::vector<std::string> args = model.empty() ? std::vector<std::string>{} : std::vector{model};
+    FolderWatch files(dir);
     std::unique_ptr<Host> holder;
     std::unique_ptr<Toolkit> tk;
     MonkeyHost* host = nullptr;
@@ -47,7 +48,12 @@ std::int64_t session(const RunConfig& config, const std::string& dir, const std:
         App app(*tk);
         ShellParts parts(app);
         install_shell(app, parts);
-        Monkey monkey(rng, *tk, app, journal);
+        Monkey monkey(rng, *tk, app, journal, files);
+        // What the session wrote is counted however it ends.
+        struct Finish {
+            Monkey& m;
+            ~Finish() { m.finish(); }
+        } finish{monkey};
         host->set_source(&monkey);
         WatchedServices watched(*app.services, [&] { monkey.after_event(); });
         app.services = &watched;
