@@ -1,6 +1,7 @@
 // The screen saver: a worm of 140 points runs along a 2:3 Lissajous figure on a black screen.
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "toolkit/poll.h"
@@ -11,6 +12,7 @@ namespace {
 constexpr int ring_size = 640;
 constexpr int worm_length = 140;
 constexpr std::uint8_t worm_colour = 6;
+constexpr std::int64_t frame_interval_ms = 33;
 
 struct RecordedPoint {
     int x = -1;  // -1: a point that must not be restored
@@ -36,13 +38,19 @@ void night(Toolkit& tk) {
     s.set_palette(worm_colour, palette[15]);
 
     std::array<RecordedPoint, ring_size> ring{};
+    // The worm moves a point every 10 ms, but the screen is shown only about 30 times a second: a
+    // frame for every point would keep a core busy while nobody is looking.
+    std::int64_t shown_at = tk.host.now_ms() - frame_interval_ms;
     for (int i = 0;; i = (i + 1) % ring_size) {
         const Point p = lissajous(i);
         RecordedPoint& rec = ring[i];
         rec = {p.x, p.y, s.get_pixel(p.x, p.y)};
         s.put_pixel(p.x, p.y, worm_colour);
         if (rec.colour == worm_colour) rec.x = -1;
-        show_frame(tk);
+        if (tk.host.now_ms() - shown_at >= frame_interval_ms) {
+            show_frame(tk);
+            shown_at = tk.host.now_ms();
+        }
         tk.host.wait_until(tk.host.now_ms() + 10);
         const RecordedPoint& old = ring[(i + ring_size - worm_length) % ring_size];
         if (old.x >= 0) s.put_pixel(old.x, old.y, old.colour);

@@ -108,7 +108,10 @@ TEST_F(PollTest, ScreenSaverSwallowsTheEventThatEndsIt) {
     EXPECT_TRUE(host.finished());
     EXPECT_EQ(tk.screen.get_pixel(5, 5), 9);
     EXPECT_EQ(tk.screen.get_palette(9), 57);  // the palette came back
-    EXPECT_GT(host.frames(), 100);            // the worm was shown moving
+    // The worm was shown moving for three seconds, at about 30 frames a second, not at a frame for
+    // each of its 300 points.
+    EXPECT_GT(host.frames(), 60);
+    EXPECT_LT(host.frames(), 150);
 }
 
 TEST_F(PollTest, CtrlQEndsTheProgramFromAnyDialog) {
