@@ -13,6 +13,8 @@ for program in quorla quorla-real; do
     ( cd "$work" && "$build/$program" x >"$work/out.txt" 2>&1 ) &
     pid=$!
     if wait_for_window >/dev/null; then
+        # The start is over when its stage file is gone; the quit is tried after that.
+        for _ in $(seq 300); do [ -e "$work/quorla.err" ] || break; sleep 0.1; done
         send_keys ctrl+q
     else
         fail "$program: no window appeared"

@@ -26,10 +26,11 @@ start_xvfb() {
     return 1
 }
 
-# Waits until a window titled "Quorla 1.35" is shown; prints its id.
+# Waits until a window titled "Quorla 1.35" is shown; prints its id. A loaded machine can take many
+# seconds to open a window, so the wait is long.
 wait_for_window() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(xdotool search --name "Quorla 1.35" 2>/dev/null | head -1)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
         sleep 0.1
