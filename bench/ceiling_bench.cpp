@@ -13,6 +13,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/handloop.h"
+#include "bench/loop_benchmarks.h"
 #include "bench/nets.h"
 #include "net/distributions.h"
 #include "net/engine.h"
@@ -20,8 +21,6 @@
 
 namespace quorla::bench {
 namespace {
-
-constexpr std::int64_t kEvents = 4'000'000;
 
 /// A place's state and the statistics the engine keeps of it.
 struct Store {
@@ -294,18 +293,6 @@ void time_run(benchmark::State& state, Args... args) {
 
 void CeilingMM1(benchmark::State& state) { time_run<MM1Run>(state); }
 void CeilingRing(benchmark::State& state) { time_run<RingRun>(state, int(state.range(0))); }
-
-void LoopMM1(benchmark::State& state) {
-    std::int64_t events = 0;
-    for (auto _ : state) events += mm1_loop(kEvents, 21);
-    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
-}
-
-void LoopRing(benchmark::State& state) {
-    std::int64_t events = 0;
-    for (auto _ : state) events += ring_loop(int(state.range(0)), kEvents, 21);
-    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
-}
 
 BENCHMARK(CeilingMM1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopMM1)->Unit(benchmark::kMillisecond);

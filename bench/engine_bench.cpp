@@ -5,14 +5,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/handloop.h"
+#include "bench/loop_benchmarks.h"
 #include "bench/nets.h"
 #include "net/engine.h"
 #include "net/modelreader.h"
 
 namespace quorla::bench {
 namespace {
-
-constexpr std::int64_t kEvents = 4'000'000;
 
 Net read(const std::string& text) {
     Net net;
@@ -38,18 +37,6 @@ void run_engine(benchmark::State& state, const std::string& text) {
 
 void EngineMM1(benchmark::State& state) { run_engine(state, mm1_model()); }
 void EngineRing(benchmark::State& state) { run_engine(state, ring_model(int(state.range(0)))); }
-
-void LoopMM1(benchmark::State& state) {
-    std::int64_t events = 0;
-    for (auto _ : state) events += mm1_loop(kEvents, 21);
-    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
-}
-
-void LoopRing(benchmark::State& state) {
-    std::int64_t events = 0;
-    for (auto _ : state) events += ring_loop(int(state.range(0)), kEvents, 21);
-    state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
-}
 
 void ReadRing(benchmark::State& state) {
     const std::string text = ring_model(int(state.range(0)));
