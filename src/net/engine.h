@@ -172,4 +172,24 @@ inline Index Engine::new_cluster(Index farbe, std::uint32_t size) {
     return Index(clu_.size() - 1);
 }
 
+inline void Engine::packcluster(Index c) {
+    pla* const P = net_.pla.data();
+    const Index last = nclu();
+    if (c != last) {
+        clu_[c] = clu_[last];
+        const cluster& moved = clu_[c];
+        if (moved.nextcluster > 0) {
+            clu_[std::size_t(moved.nextcluster)].lastcluster = c;
+        } else {
+            P[Index(-moved.nextcluster)].markzeigtop = c;
+        }
+        if (moved.lastcluster > 0) {
+            clu_[std::size_t(moved.lastcluster)].nextcluster = c;
+        } else {
+            P[Index(-moved.lastcluster)].markzeigbot = c;
+        }
+    }
+    clu_.pop_back();
+}
+
 }  // namespace quorla

@@ -238,7 +238,8 @@ void Engine::unlink(Index p, Index c) {
     }
     const bool bottom_gone = below <= 0;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (bottom_gone && queue && !uncovered(p)) uncovered_.push_back(p);
+    // The marking is already the one after the activation: a place left empty uncovers nothing.
+    if (bottom_gone && queue && place.markierung > 0 && !uncovered(p)) uncovered_.push_back(p);
     packcluster(c);
 }
 
@@ -256,7 +257,7 @@ bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
     }
     if (bottom.nextcluster > 0 || bottom.lastcluster > 0) return false;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (queue && !uncovered(p)) uncovered_.push_back(p);
+    if (queue && place.markierung > 0 && !uncovered(p)) uncovered_.push_back(p);
     packcluster(c);
     return true;
 }
