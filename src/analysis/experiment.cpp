@@ -24,6 +24,10 @@ void store(Net& net, const Variable& var, float v) {
 /// Takes the next column: a new one while fewer than ten are held, else the tenth again.
 int next_column(const CurveStore& cs) { return std::min(cs.curvenr + 1, CurveStore::max_curves); }
 
+/// Automatic settling keeps the largest time at which it stopped; a Solve shows its own runs' time,
+/// not one left by an earlier Solve or Reset.
+void forget_settling(Engine& engine) { engine.maxauto = 0; }
+
 /// The value axis is set by the first curve and only widens for later ones.
 void widen(Axis& axis, double lo, double hi, bool first) {
     if (first || lo < axis.min) axis.min = lo;
@@ -40,6 +44,7 @@ TrialResult trial_curve(Engine& engine, Net& net, AnalysisState& st, RunControl&
     const int steps = on_y ? st.ysteps : st.xsteps;
     TrialResult result;
     std::vector<float> values;
+    forget_settling(engine);
     for (int j = 1; j <= steps + 1; ++j) {
         const float x = step_value(r1, r2, steps, j);
         store(net, var, x);
@@ -74,6 +79,7 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
     cs.curvenr = 1;
     st.surface = true;
     TrialResult result;
+    forget_settling(engine);
     const double total = double(st.xsteps + 1) * double(st.ysteps + 1);
     for (int k = 1; k <= st.xsteps + 1; ++k) {
         for (int j = 1; j <= st.ysteps + 1; ++j) {
@@ -101,6 +107,7 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
 }
 
 Estimate mean_bar(Engine& engine, Net& net, AnalysisState& st, RunControl& control) {
+    forget_settling(engine);
     const Estimate est = getsample(engine, net, st.estimation, control, {0, 1});
     if (est.outcome != RunOutcome::Done) return est;
     CurveStore& cs = st.curves;

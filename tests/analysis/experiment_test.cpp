@@ -153,6 +153,33 @@ TEST(MeanValues, TheEleventhBarReplacesTheTenth) {
     EXPECT_DOUBLE_EQ(s.st.yaxis.max, 0.6);
 }
 
+TEST(MeanValues, TheSettlingShownIsThatOfTheLastSolve) {
+    // A Reset with a long fixed settling between two equal Solves must not leave its time behind
+    // as the time at which the second Solve's automatic settling stopped.
+    for (const bool curve : {false, true}) {
+        Bench s(kMM1K, 20, 2);  // QueueLength of queue
+        s.net.pla[2].kapazitaet = 3;
+        s.st.xr1 = 3, s.st.xr2 = 3, s.st.xsteps = 1;
+        s.st.estimation.settlingc = true;
+        s.st.estimation.exactw = 0;
+        s.st.estimation.prober = Probe::ModelTime;
+        s.st.estimation.stepevents = 1000;
+        SilentControl control;
+        const auto solve = [&] {
+            return curve ? trial_curve(s.engine, s.net, s.st, control).outcome
+                         : mean_bar(s.engine, s.net, s.st, control).outcome;
+        };
+        ASSERT_EQ(solve(), RunOutcome::Done);
+        const Comp settled = s.engine.maxauto;
+        ASSERT_GT(settled, 0);
+        s.net.settle = 100 * settled;
+        s.engine.initsim(false);
+        ASSERT_GE(s.engine.maxauto, s.net.settle);
+        ASSERT_EQ(solve(), RunOutcome::Done);
+        EXPECT_EQ(s.engine.maxauto, settled) << (curve ? "experiment" : "mean values");
+    }
+}
+
 TEST(ResultFiles, MeanAndDistributionTables) {
     CurveStore cs;
     cs.curvenr = 2;
