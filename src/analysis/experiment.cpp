@@ -7,8 +7,6 @@
 
 namespace quorla {
 
-bool is_sum_measure(int fxy) { return fxy == 1 || fxy == 7 || fxy == 10 || fxy == 14; }
-
 float step_value(float r1, float r2, int steps, int j) {
     return r1 + float(j - 1) * (r2 - r1) / float(steps);
 }

@@ -89,6 +89,16 @@ inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow fl
 /// Measure kind of element e at time; -1 when not defined yet.
 [[nodiscard]] float point(const Net& net, const Watch& watch, Comp time, int kind, Index e);
 
+/// The same as a Double, before it becomes a Single: a sum is then its whole count, which a Single
+/// holds exactly only up to 2^24.
+[[nodiscard]] double measure(const Net& net, const Watch& watch, Comp time, int kind, Index e);
+
+/// Whether measure kind is a count (ServiceSum, ArrivalSum, ThroughputSum, LossSum): it only grows
+/// with the run, so an estimate of it needs a probe of model time.
+[[nodiscard]] constexpr bool is_sum_measure(int kind) {
+    return kind == 1 || kind == 7 || kind == 10 || kind == 14;
+}
+
 /// Observation kind of element e at time. Kinds 4 to 7 change state, so read each once per event.
 [[nodiscard]] float vpoint(Net& net, Watch& watch, Comp time, DrawContext& draw, int kind, Index e);
 
