@@ -76,6 +76,7 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
     CurveStore& cs = st.curves;
     cs.curvenr = 1;
     st.surface = true;
+    st.grid = st.ranges();
     TrialResult result;
     forget_settling(engine);
     const double total = double(st.xsteps + 1) * double(st.ysteps + 1);

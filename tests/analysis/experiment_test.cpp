@@ -102,6 +102,23 @@ TEST(Experiment, TwoVariableGridAgainstItsFormula) {
     EXPECT_NE(table.find("\r\n10   \t"), std::string::npos);
 }
 
+TEST(Experiment, ASurfaceKeepsTheRangesItWasSolvedOver) {
+    // Editing the ranges for the next Solve must not relabel the grid already computed.
+    Bench s(kCycle, 6, 1);
+    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
+    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
+    s.st.estimation.exactw = 0;
+    s.st.estimation.prober = Probe::ModelTime;
+    s.st.estimation.stepevents = 1000;
+    SilentControl control;
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
+    const std::string solved = tri_table(s.st, true);
+    s.st.xr2 = 40, s.st.xsteps = 9;
+    s.st.yr1 = 0, s.st.ysteps = 5;
+    EXPECT_EQ(tri_table(s.st, true), solved);
+    EXPECT_EQ(solved.substr(0, solved.find('\r')), "0\t2    \t5    \t8    ");
+}
+
 TEST(Experiment, OnlyYBoundStepsY) {
     std::string text = kCycle;
     text.replace(text.find("k(x)"), 4, "k(1)");

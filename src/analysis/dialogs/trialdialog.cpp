@@ -94,8 +94,10 @@ void TrialDialog::plot(int x, int y, int w, int h, bool big) {
     const std::string measure = kMessname[selector_.measure()];
     if (both()) {
         const int n = st_.surface ? st_.curves.curvenr : 0;
-        const Axis d{st_.xr1, st_.xr2, st_.xsteps, kVarname[net_.varx.kind]};
-        const Axis a{st_.yr1, st_.yr2, st_.ysteps, kVarname[net_.vary.kind]};
+        // A surface is drawn over the grid it was computed on.
+        const GridRanges g = st_.surface ? st_.grid : st_.ranges();
+        const Axis d{g.xr1, g.xr2, g.xsteps, kVarname[net_.varx.kind]};
+        const Axis a{g.yr1, g.yr2, g.ysteps, kVarname[net_.vary.kind]};
         const Axis z{st_.zaxis.min, st_.zaxis.max, st_.zaxis.steps, measure};
         plot3(tk_, st_.curves, x, y, w, h, d, a, z, big, n);
         return;
