@@ -26,6 +26,13 @@ int next_column(const CurveStore& cs) { return std::min(cs.curvenr + 1, CurveSto
 /// not one left by an earlier Solve or Reset.
 void forget_settling(Engine& engine) { engine.maxauto = 0; }
 
+/// Every point of the grid holds "no value" until the Solve reaches it: a broken Solve leaves
+/// nothing of an earlier grid behind.
+void clear_grid(CurveStore& cs, const GridRanges& g) {
+    for (int k = 1; k <= g.xsteps + 1; ++k)
+        for (int j = 1; j <= g.ysteps + 1; ++j) cs.curve[std::size_t(j)][std::size_t(k)] = -1;
+}
+
 /// The value axis is set by the first curve and only widens for later ones.
 void widen(Axis& axis, double lo, double hi, bool first) {
     if (first || lo < axis.min) axis.min = lo;
@@ -77,6 +84,7 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
     cs.curvenr = 1;
     st.surface = true;
     st.grid = st.ranges();
+    clear_grid(cs, st.grid);
     TrialResult result;
     forget_settling(engine);
     const double total = double(st.xsteps + 1) * double(st.ysteps + 1);

@@ -119,6 +119,26 @@ TEST(Experiment, ASurfaceKeepsTheRangesItWasSolvedOver) {
     EXPECT_EQ(solved.substr(0, solved.find('\r')), "0\t2    \t5    \t8    ");
 }
 
+TEST(Experiment, ABrokenSurfaceHoldsNoValueOfAnEarlierOne) {
+    // The points a broken Solve did not reach hold -1, "no value", not the results of the Solve
+    // before it, so that a saved table claims only what this Solve computed.
+    Bench s(kCycle, 6, 1);
+    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
+    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
+    s.st.estimation.exactw = 0;
+    s.st.estimation.prober = Probe::ModelTime;
+    s.st.estimation.stepevents = 1000;
+    SilentControl control;
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
+    CountingControl stop(1000);
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, stop).outcome, RunOutcome::Broken);
+    const CurveStore& cs = s.st.curves;
+    EXPECT_NEAR(cs.curve[1][1], 1.0 / 3, 0.01);  // x 1, y 2: reached again
+    EXPECT_EQ(cs.curve[3][4], -1);               // x 10, y 8: not reached
+    const std::string table = tri_table(s.st, true);
+    EXPECT_EQ(table.substr(table.rfind("\t") + 1), "-1   \r\n");
+}
+
 TEST(Experiment, OnlyYBoundStepsY) {
     std::string text = kCycle;
     text.replace(text.find("k(x)"), 4, "k(1)");
