@@ -48,5 +48,11 @@ TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {
     EXPECT_EQ(lines[2], "");
 }
 
+TEST(ModelInfo, TheSpeedOfAFastMachineKeepsItsDigits) {
+    EXPECT_EQ(speed_text(12345678), "  12345678");  // not 1e7
+    EXPECT_EQ(speed_text(764675.25f), "    764675");
+    EXPECT_EQ(speed_text(0), "         0");
+}
+
 }  // namespace
 }  // namespace quorla::testing
