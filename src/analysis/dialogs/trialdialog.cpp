@@ -203,11 +203,8 @@ void TrialDialog::solve() {
         }
         results(r);
         plot(kPlotX, kPlotY, kPlotW, kPlotH, false);
-        if (st_.estimation.settlingc) {
-            // In the field's own font, so that the value's bar covers the field's text whole.
-            default_font(tk_);
-            value(tk_, kListX, kSettleY, double(ctx_.engine.maxauto), 6, 0, tk_.colours.cedge1);
-        }
+        if (st_.estimation.settlingc)
+            settled_time(tk_, kListX, kSettleY, ctx_.engine.maxauto, tk_.colours.cedge1);
         default_font(tk_);
     }
 }
