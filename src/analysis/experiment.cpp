@@ -7,8 +7,6 @@
 
 namespace quorla {
 
-bool is_sum_measure(int fxy) { return fxy == 1 || fxy == 7 || fxy == 10 || fxy == 14; }
-
 float step_value(float r1, float r2, int steps, int j) {
     return r1 + float(j - 1) * (r2 - r1) / float(steps);
 }
@@ -23,6 +21,17 @@ void store(Net& net, const Variable& var, float v) {
 
 /// Takes the next column: a new one while fewer than ten are held, else the tenth again.
 int next_column(const CurveStore& cs) { return std::min(cs.curvenr + 1, CurveStore::max_curves); }
+
+/// Automatic settling keeps the largest time at which it stopped; a Solve shows its own runs' time,
+/// not one left by an earlier Solve or Reset.
+void forget_settling(Engine& engine) { engine.maxauto = 0; }
+
+/// Every point of the grid holds "no value" until the Solve reaches it: a broken Solve leaves
+/// nothing of an earlier grid behind.
+void clear_grid(CurveStore& cs, const GridRanges& g) {
+    for (int k = 1; k <= g.xsteps + 1; ++k)
+        for (int j = 1; j <= g.ysteps + 1; ++j) cs.curve[std::size_t(j)][std::size_t(k)] = -1;
+}
 
 /// The value axis is set by the first curve and only widens for later ones.
 void widen(Axis& axis, double lo, double hi, bool first) {
@@ -40,6 +49,7 @@ TrialResult trial_curve(Engine& engine, Net& net, AnalysisState& st, RunControl&
     const int steps = on_y ? st.ysteps : st.xsteps;
     TrialResult result;
     std::vector<float> values;
+    forget_settling(engine);
     for (int j = 1; j <= steps + 1; ++j) {
         const float x = step_value(r1, r2, steps, j);
         store(net, var, x);
@@ -73,7 +83,10 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
     CurveStore& cs = st.curves;
     cs.curvenr = 1;
     st.surface = true;
+    st.grid = st.ranges();
+    clear_grid(cs, st.grid);
     TrialResult result;
+    forget_settling(engine);
     const double total = double(st.xsteps + 1) * double(st.ysteps + 1);
     for (int k = 1; k <= st.xsteps + 1; ++k) {
         for (int j = 1; j <= st.ysteps + 1; ++j) {
@@ -101,6 +114,7 @@ TrialResult trial_grid(Engine& engine, Net& net, AnalysisState& st, RunControl& 
 }
 
 Estimate mean_bar(Engine& engine, Net& net, AnalysisState& st, RunControl& control) {
+    forget_settling(engine);
     const Estimate est = getsample(engine, net, st.estimation, control, {0, 1});
     if (est.outcome != RunOutcome::Done) return est;
     CurveStore& cs = st.curves;

@@ -9,9 +9,6 @@
 
 namespace quorla {
 
-/// True for the measures that only grow with the run (the sums): they need a probe of model time.
-[[nodiscard]] bool is_sum_measure(int fxy);
-
 /// The value of step j (from 1) of a range from r1 to r2 in steps divisions.
 [[nodiscard]] float step_value(float r1, float r2, int steps, int j);
 

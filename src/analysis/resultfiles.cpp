@@ -42,15 +42,17 @@ std::string tri_table(const AnalysisState& st, bool both) {
     const CurveStore& cs = st.curves;
     std::string out;
     if (both) {
+        // A surface is written over the grid it was computed on, whatever the fields hold now.
+        const GridRanges g = st.surface ? st.grid : st.ranges();
         out += "0";
-        for (int j = 1; j <= st.ysteps + 1; ++j) {
+        for (int j = 1; j <= g.ysteps + 1; ++j) {
             out += '\t';
-            out += cell(step_value(st.yr1, st.yr2, st.ysteps, j));
+            out += cell(step_value(g.yr1, g.yr2, g.ysteps, j));
         }
         out += kEol;
-        for (int k = 1; k <= st.xsteps + 1; ++k) {
-            out += cell(step_value(st.xr1, st.xr2, st.xsteps, k));
-            for (int j = 1; j <= st.ysteps + 1; ++j) {
+        for (int k = 1; k <= g.xsteps + 1; ++k) {
+            out += cell(step_value(g.xr1, g.xr2, g.xsteps, k));
+            for (int j = 1; j <= g.ysteps + 1; ++j) {
                 out += '\t';
                 out += cell(cs.curve[std::size_t(j)][std::size_t(k)]);
             }

@@ -49,6 +49,14 @@ struct FitResult {
     double cp2 = 0;   // second parameter
 };
 
+/// The ranges of the two experiment variables: lower bound, upper bound and steps of X and Y.
+struct GridRanges {
+    float xr1 = 1, xr2 = 10;
+    int xsteps = 10;
+    float yr1 = 1, yr2 = 10;
+    int ysteps = 10;
+};
+
 /// The last completed histogram, with its own bounds, for saving.
 struct SavedHistogram {
     bool valid = false;
@@ -66,6 +74,7 @@ struct AnalysisState {
     Axis yaxis;                // scaleminy, scalemaxy; its steps are the shared division count (ysteps)
     Axis zaxis{0, 1, 10, ""};  // scaleminz, scalemaxz, zsteps of the surface
     bool surface = false;      // the curve store holds a surface of two variables, not curves
+    GridRanges grid;           // the ranges the surface was computed over
     EstimationSettings estimation;
 
     // Experiment ranges: lower bound, upper bound and steps of X and Y. Y's steps are its own.
@@ -73,6 +82,8 @@ struct AnalysisState {
     int xsteps = 10;
     float yr1 = 1, yr2 = 10;
     int ysteps = 10;
+    /// The ranges as the fields hold them now.
+    [[nodiscard]] GridRanges ranges() const { return {xr1, xr2, xsteps, yr1, yr2, ysteps}; }
 
     int nx = 100;   // observations of a distribution run
     int nkla = 10;  // histogram classes

@@ -32,7 +32,7 @@ bool Engine::putcalentry(Index t) {
         return false;
     }
     const Comp zeit = time + Comp(d);
-    messtrans(net_, watch, time, t, float(d), TransitionEvent::Activation);
+    messtrans(net_, watch, time, t, d, TransitionEvent::Activation);
     kal_.push_back(CalendarEntry{zeit, scheduled_++, takt, t});
     std::push_heap(kal_.begin(), kal_.end(), Later{});
     return true;

@@ -100,16 +100,19 @@ double place_measure(const pla& p, Comp time, int kind) {
 
 }  // namespace
 
-float point(const Net& net, const Watch& watch, Comp time, int kind, Index e) {
-    if (kind >= 1 && kind <= 6)
-        return e >= 1 && e <= net.ntra() ? float(transition_measure(net.tra[e], kind)) : -1;
+double measure(const Net& net, const Watch& watch, Comp time, int kind, Index e) {
+    if (kind >= 1 && kind <= 6) return e >= 1 && e <= net.ntra() ? transition_measure(net.tra[e], kind) : -1;
     if (kind >= 7 && kind <= 20)
-        return e >= 1 && e <= net.npla() ? float(place_measure(net.pla[e], time, kind)) : -1;
+        return e >= 1 && e <= net.npla() ? place_measure(net.pla[e], time, kind) : -1;
     if (kind == 21) {
         if (watch.messnr < 1 || watch.messnr > net.npla()) return -1;
-        return float(ratio(watch.transittime, double(net.pla[watch.messnr].throughput)));
+        return ratio(watch.transittime, double(net.pla[watch.messnr].throughput));
     }
     return 0;
+}
+
+float point(const Net& net, const Watch& watch, Comp time, int kind, Index e) {
+    return float(measure(net, watch, time, kind, e));
 }
 
 float vpoint(Net& net, Watch& watch, Comp time, DrawContext& draw, int kind, Index e) {

@@ -34,14 +34,15 @@ extern const char* const kVmessname[10];
 
 // The two hooks run at every event, so they are inline.
 
-/// Records an activation of t with its drawn delay d, or its completion.
-inline void messtrans(Net& net, Watch& watch, Comp time, Index t, float d, TransitionEvent flag) {
+/// Records an activation of t with its drawn delay d, or its completion. The delay is the Double
+/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly.
+inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     tra& rec = net.tra[t];
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
-        rec.nexttime = Comp(round_half_even(double(time) + double(d)));
+        rec.nexttime = Comp(round_half_even(double(time) + d));
     }
     // Only the watched transition raises the flags.
     if (t != watch.messnr) return;
@@ -88,6 +89,16 @@ inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow fl
 
 /// Measure kind of element e at time; -1 when not defined yet.
 [[nodiscard]] float point(const Net& net, const Watch& watch, Comp time, int kind, Index e);
+
+/// The same as a Double, before it becomes a Single: a sum is then its whole count, which a Single
+/// holds exactly only up to 2^24.
+[[nodiscard]] double measure(const Net& net, const Watch& watch, Comp time, int kind, Index e);
+
+/// Whether measure kind is a count (ServiceSum, ArrivalSum, ThroughputSum, LossSum): it only grows
+/// with the run, so an estimate of it needs a probe of model time.
+[[nodiscard]] constexpr bool is_sum_measure(int kind) {
+    return kind == 1 || kind == 7 || kind == 10 || kind == 14;
+}
 
 /// Observation kind of element e at time. Kinds 4 to 7 change state, so read each once per event.
 [[nodiscard]] float vpoint(Net& net, Watch& watch, Comp time, DrawContext& draw, int kind, Index e);

@@ -1,5 +1,6 @@
 // The "Model Info" window: the element counts against the array limits, the simulation speed,
 // the memory and the build.
+#include "base/numtext.h"
 #include "shell/drawing.h"
 #include "shell/statistics.h"
 #include "toolkit/dialog.h"
@@ -10,6 +11,8 @@ namespace quorla {
 namespace {
 
 constexpr int kLabelX = 15, kCountX = 127, kLimitX = 199;
+// The speed ends where the other values end; ten characters hold the speed of any machine.
+constexpr int kSpeedChars = 10, kSpeedX = 189 + 8 * 6 - 8 * kSpeedChars;
 
 struct CountRow {
     const char* label;
@@ -37,7 +40,7 @@ void count_rows(Toolkit& tk, const Net& net) {
 void machine_rows(Toolkit& tk, const Engine& run, const BuildConfig& build, long data) {
     const std::uint8_t label = tk.colours.cframe, value = tk.colours.cscomand;
     outstr(tk, kLabelX, 105, "Events/sec  :", label, no_bar);
-    outreal(tk, 189, 105, run.speed, 6, 1, value, no_bar);
+    outstr(tk, kSpeedX, 105, speed_text(run.speed), value, no_bar);
     outstr(tk, kLabelX, 115, "Coprocessor :", label, no_bar);
     outstr(tk, 213, 115, "yes", value, no_bar);
     outstr(tk, kLabelX, 125, "DataMemory/k:", label, no_bar);
@@ -49,6 +52,8 @@ void machine_rows(Toolkit& tk, const Engine& run, const BuildConfig& build, long
 }
 
 }  // namespace
+
+std::string speed_text(float speed) { return strreal(speed, kSpeedChars, 1); }
 
 void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig& build) {
     DrawStateGuard guard(tk.screen);

@@ -25,6 +25,14 @@ const std::string& element_name(const Net& net, bool places, Index e) {
     return places ? net.pla[e].name : net.tra[e].name;
 }
 
+/// The column of measure m of element i: blank when not defined. A sum is written as its whole
+/// count; the other measures as the Singles that every other view shows.
+std::string table_value(const Net& net, const Engine& run, int m, Index i) {
+    if (is_sum_measure(m)) return fit(xstr(measure(net, run.watch, run.time, m, i), 8, 3), kColumn);
+    const float v = point(net, run.watch, run.time, m, i);
+    return v < 0 ? std::string(kColumn, ' ') : fit(xstr(v, 8, 3), kColumn);
+}
+
 /// The header, the rule, a line a measure and the empty line of the elements s..e.
 void write_block(std::vector<std::string>& out, const Net& net, const Engine& run, bool places, Index s,
                  Index e) {
@@ -35,10 +43,7 @@ void write_block(std::vector<std::string>& out, const Net& net, const Engine& ru
     const int first = places ? 7 : 1, last = places ? 20 : 6;
     for (int m = first; m <= last && e >= s; ++m) {
         std::string line = std::string(kMessname[m]) + "  ";
-        for (Index i = s; i <= e; ++i) {
-            const float v = point(net, run.watch, run.time, m, i);
-            line += v < 0 ? std::string(kColumn, ' ') : fit(xstr(v, 8, 3), kColumn);
-        }
+        for (Index i = s; i <= e; ++i) line += table_value(net, run, m, i);
         out.push_back(line);
     }
     out.emplace_back();

@@ -20,6 +20,10 @@ bool showplatzresult(Toolkit& tk, const Net& net, const Engine& run, const std::
 bool showtransresult(Toolkit& tk, const Net& net, const Engine& run, const std::string& dir,
                      const std::string& filename);
 
+/// The events per second as Model Info shows them: the whole number, right-aligned in 10
+/// characters, so that the speed of a fast machine keeps its digits.
+[[nodiscard]] std::string speed_text(float speed);
+
 /// The "Model Info" window: counts against limits, speed, memory and build; waits for Ok.
 void showinfo(Toolkit& tk, const Net& net, const Engine& run, const BuildConfig& build);
 

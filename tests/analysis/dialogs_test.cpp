@@ -184,6 +184,29 @@ TEST_F(DialogTest, MeanValuesBarsAndABreak) {
     solvemean(ctx());
 }
 
+// After a Solve with "auto" the settle field shows where automatic settling stopped, covering the
+// whole of the field's own number, however long that is.
+TEST_F(DialogTest, TheSettlingTimeShownCoversTheWholeSettleField) {
+    use(kMM1);
+    net.settle = 123456789;
+    st.estimation.settlingc = true;
+    st.estimation.exactw = 0;
+    st.estimation.prober = Probe::ModelTime;
+    st.estimation.stepevents = 1000;
+    st.mean.measure = {4, 2};  // Utilisation
+    st.mean.element = {2, 0};  // of serve
+    button(kMean, kSolveX, 235);
+    host.after(100).then([&] {
+        ASSERT_GT(engine.maxauto, 0);
+        ASSERT_LT(engine.maxauto, 100000);  // at most 5 digits: nothing is written right of them
+        const int x = kMean.x + 260 + 8 * 6, y = kMean.y + 177;
+        const int w = 8 * 5, h = 8;
+        EXPECT_EQ(count(x, y, x + w - 1, y + h - 1, 15), w * h) << "digits of the settle field are left";
+    });
+    button(kMean, kExitX, 235);
+    solvemean(ctx());
+}
+
 // The global keys still act while a Solve runs, and do not ask whether to break it; a click does.
 TEST_F(DialogTest, AGlobalKeyIsServedDuringARunAndAClickAsksToBreak) {
     use(kMM1);

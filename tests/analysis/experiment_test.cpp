@@ -102,6 +102,43 @@ TEST(Experiment, TwoVariableGridAgainstItsFormula) {
     EXPECT_NE(table.find("\r\n10   \t"), std::string::npos);
 }
 
+TEST(Experiment, ASurfaceKeepsTheRangesItWasSolvedOver) {
+    // Editing the ranges for the next Solve must not relabel the grid already computed.
+    Bench s(kCycle, 6, 1);
+    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
+    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
+    s.st.estimation.exactw = 0;
+    s.st.estimation.prober = Probe::ModelTime;
+    s.st.estimation.stepevents = 1000;
+    SilentControl control;
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
+    const std::string solved = tri_table(s.st, true);
+    s.st.xr2 = 40, s.st.xsteps = 9;
+    s.st.yr1 = 0, s.st.ysteps = 5;
+    EXPECT_EQ(tri_table(s.st, true), solved);
+    EXPECT_EQ(solved.substr(0, solved.find('\r')), "0\t2    \t5    \t8    ");
+}
+
+TEST(Experiment, ABrokenSurfaceHoldsNoValueOfAnEarlierOne) {
+    // The points a broken Solve did not reach hold -1, "no value", not the results of the Solve
+    // before it, so that a saved table claims only what this Solve computed.
+    Bench s(kCycle, 6, 1);
+    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
+    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
+    s.st.estimation.exactw = 0;
+    s.st.estimation.prober = Probe::ModelTime;
+    s.st.estimation.stepevents = 1000;
+    SilentControl control;
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
+    CountingControl stop(1000);
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, stop).outcome, RunOutcome::Broken);
+    const CurveStore& cs = s.st.curves;
+    EXPECT_NEAR(cs.curve[1][1], 1.0 / 3, 0.01);  // x 1, y 2: reached again
+    EXPECT_EQ(cs.curve[3][4], -1);               // x 10, y 8: not reached
+    const std::string table = tri_table(s.st, true);
+    EXPECT_EQ(table.substr(table.rfind("\t") + 1), "-1   \r\n");
+}
+
 TEST(Experiment, OnlyYBoundStepsY) {
     std::string text = kCycle;
     text.replace(text.find("k(x)"), 4, "k(1)");
@@ -151,6 +188,33 @@ TEST(MeanValues, TheEleventhBarReplacesTheTenth) {
     EXPECT_NEAR(s.st.curves.curve[10][1], 11.0 / 21, 0.01);
     EXPECT_EQ(s.st.yaxis.min, 0);
     EXPECT_DOUBLE_EQ(s.st.yaxis.max, 0.6);
+}
+
+TEST(MeanValues, TheSettlingShownIsThatOfTheLastSolve) {
+    // A Reset with a long fixed settling between two equal Solves must not leave its time behind
+    // as the time at which the second Solve's automatic settling stopped.
+    for (const bool curve : {false, true}) {
+        Bench s(kMM1K, 20, 2);  // QueueLength of queue
+        s.net.pla[2].kapazitaet = 3;
+        s.st.xr1 = 3, s.st.xr2 = 3, s.st.xsteps = 1;
+        s.st.estimation.settlingc = true;
+        s.st.estimation.exactw = 0;
+        s.st.estimation.prober = Probe::ModelTime;
+        s.st.estimation.stepevents = 1000;
+        SilentControl control;
+        const auto solve = [&] {
+            return curve ? trial_curve(s.engine, s.net, s.st, control).outcome
+                         : mean_bar(s.engine, s.net, s.st, control).outcome;
+        };
+        ASSERT_EQ(solve(), RunOutcome::Done);
+        const Comp settled = s.engine.maxauto;
+        ASSERT_GT(settled, 0);
+        s.net.settle = 100 * settled;
+        s.engine.initsim(false);
+        ASSERT_GE(s.engine.maxauto, s.net.settle);
+        ASSERT_EQ(solve(), RunOutcome::Done);
+        EXPECT_EQ(s.engine.maxauto, settled) << (curve ? "experiment" : "mean values");
+    }
 }
 
 TEST(ResultFiles, MeanAndDistributionTables) {

@@ -272,6 +272,27 @@ TEST(Engine, MeasuresOfPlacesAndTransitions) {
     EXPECT_EQ(point(run.net, run.engine.watch, now, 18, 2), -1);
 }
 
+TEST(Engine, LongDelaysAreMeasuredWhole) {
+    // Delays beyond 2^24 have more digits than a Single: the statistics must see the delay that was
+    // scheduled, so that a transition that starts again at once was idle for no time at all.
+    NetRun run("p P 2 f\nm 0 1\nt a e(40000000)\nv P k(1) 0\nz P k(1) 0\n");
+    DrawContext draw = run.engine.draw();
+    double delays = 0;
+    for (int i = 0; i < 40; ++i) {
+        run.engine.timestep(false);  // a completion, and at once the next activation
+        const auto due = run.engine.calendar();
+        ASSERT_EQ(due.size(), 1u);
+        const Comp delay = due[0].zeit - run.engine.time;
+        delays += double(delay);
+        EXPECT_EQ(run.net.tra[1].nexttime, due[0].zeit);
+        EXPECT_EQ(vpoint(run.net, run.engine.watch, run.engine.time, draw, 2, 1), float(delay));
+        if (i > 0) {
+            EXPECT_EQ(vpoint(run.net, run.engine.watch, run.engine.time, draw, 3, 1), 0);
+        }
+    }
+    EXPECT_EQ(run.net.tra[1].utilisation, delays);
+}
+
 TEST(Engine, DistanceObservationsOnlyWhenTokensPassedOrWereLost) {
     // Q has room for 2: the first completion passes 2, the next ones lose 2 each.
     NetRun run("p Q 2 f\nt a k(10)\nz Q k(2) 0 *\n");

@@ -22,6 +22,22 @@ TEST(StatisticsTable, SevenPlacesGiveBlocksOfFiveAndTwoWithBlankUndefinedMeasure
     EXPECT_EQ(lines[lines.size() - 9], " Model: seven.pel    Time: 0    Event: 0    Step: 0");
 }
 
+TEST(StatisticsTable, SumsAreWrittenAsTheWholeCounts) {
+    // Counts beyond 2^24, which a Single does not hold exactly: a few seconds of a fast run.
+    Net net;
+    net.pla.push_back(pla{.name = "p", .throughput = 16777217, .loss = 2});
+    net.tra.push_back(tra{.name = "t", .throughput = 33554433});
+    Engine run(net);
+    run.time = 1000;
+    const auto places = split_lines(statistics_table(net, run, true, "big.pel"));
+    EXPECT_EQ(places[2], "ArrivalSum       16777219  ");
+    EXPECT_EQ(places[5], "ThroughputSum    16777217  ");
+    EXPECT_EQ(places[9], "LossSum          2         ");
+    EXPECT_EQ(places[3], "Arrival/Time     16777     ");  // the other measures as before
+    const auto transitions = split_lines(statistics_table(net, run, false, "big.pel"));
+    EXPECT_EQ(transitions[2], "ServiceSum       33554433  ");
+}
+
 TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {
     Net net;
     Engine run(net);
@@ -30,6 +46,12 @@ TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {
     EXPECT_EQ(lines[0], "Transitionname   ");
     EXPECT_EQ(lines[1], std::string(79, '-'));
     EXPECT_EQ(lines[2], "");
+}
+
+TEST(ModelInfo, TheSpeedOfAFastMachineKeepsItsDigits) {
+    EXPECT_EQ(speed_text(12345678), "  12345678");  // not 1e7
+    EXPECT_EQ(speed_text(764675.25f), "    764675");
+    EXPECT_EQ(speed_text(0), "         0");
 }
 
 }  // namespace

@@ -184,6 +184,11 @@ void settle_field(Toolkit& tk, int x, int y, Comp& settle) {
     settle = Comp(round_even(v));
 }
 
+void settled_time(Toolkit& tk, int x, int y, Comp maxauto, std::uint8_t bg) {
+    default_font(tk);
+    value(tk, x, y, double(maxauto), kFieldChars, 0, bg);
+}
+
 void probe_field(Toolkit& tk, int x, int y, std::int64_t& stepevents) {
     double v = double(stepevents);
     if (!number_field(tk, x, y, v, kFieldChars, 10, 0, std::nextafter(kMaxTime, 0.0))) return;

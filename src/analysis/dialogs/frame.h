@@ -89,6 +89,9 @@ void exactness_list(Toolkit& tk, int x, int y, ListState& list, float& exactw);
 /// The validated seed, settle and probe fields.
 void seed_field(Toolkit& tk, int x, int y, Random& rng);
 void settle_field(Toolkit& tk, int x, int y, Comp& settle);
+/// Writes over the settle field the time at which automatic settling stopped, in the field's
+/// default font and width, so that nothing of the field's own number is left beside it.
+void settled_time(Toolkit& tk, int x, int y, Comp maxauto, std::uint8_t bg);
 void probe_field(Toolkit& tk, int x, int y, std::int64_t& stepevents);
 /// "once", "auto" and "mess"/"time" of the estimation.
 void estimation_choices(Toolkit& tk, int xonce, int yonce, int yradio, EstimationSettings& s);

@@ -96,12 +96,7 @@ void MeanDialog::solve() {
     }
     if (est.outcome != RunOutcome::Done) return;
     chart(25, 31, 225, 188);
-    if (st_.estimation.settlingc) {
-        // In the field's own font, so that the value's bar covers the field's text whole.
-        default_font(tk_);
-        value(tk_, kListX, kSettleY, double(ctx_.engine.maxauto), 6, 0, 15);
-        default_font(tk_);
-    }
+    if (st_.estimation.settlingc) settled_time(tk_, kListX, kSettleY, ctx_.engine.maxauto, 15);
 }
 
 void MeanDialog::clear() {

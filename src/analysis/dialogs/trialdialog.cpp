@@ -94,8 +94,10 @@ void TrialDialog::plot(int x, int y, int w, int h, bool big) {
     const std::string measure = kMessname[selector_.measure()];
     if (both()) {
         const int n = st_.surface ? st_.curves.curvenr : 0;
-        const Axis d{st_.xr1, st_.xr2, st_.xsteps, kVarname[net_.varx.kind]};
-        const Axis a{st_.yr1, st_.yr2, st_.ysteps, kVarname[net_.vary.kind]};
+        // A surface is drawn over the grid it was computed on.
+        const GridRanges g = st_.surface ? st_.grid : st_.ranges();
+        const Axis d{g.xr1, g.xr2, g.xsteps, kVarname[net_.varx.kind]};
+        const Axis a{g.yr1, g.yr2, g.ysteps, kVarname[net_.vary.kind]};
         const Axis z{st_.zaxis.min, st_.zaxis.max, st_.zaxis.steps, measure};
         plot3(tk_, st_.curves, x, y, w, h, d, a, z, big, n);
         return;
@@ -201,11 +203,8 @@ void TrialDialog::solve() {
         }
         results(r);
         plot(kPlotX, kPlotY, kPlotW, kPlotH, false);
-        if (st_.estimation.settlingc) {
-            // In the field's own font, so that the value's bar covers the field's text whole.
-            default_font(tk_);
-            value(tk_, kListX, kSettleY, double(ctx_.engine.maxauto), 6, 0, tk_.colours.cedge1);
-        }
+        if (st_.estimation.settlingc)
+            settled_time(tk_, kListX, kSettleY, ctx_.engine.maxauto, tk_.colours.cedge1);
         default_font(tk_);
     }
 }
