@@ -361,10 +361,13 @@ void edit_changes(EditorContext& c) {
     } else if (e.dragact == 9 && e.movetyp == Selection::Nothing) {
         move_one(c);
     } else if (e.dragact == 9 && e.movetyp == Selection::Group) {
-        dragmove(c);
+        if (dragmove(c)) {
+            c.doc.modify3 = true;
+        } else {
+            e.markx = e.oldmarkx, e.marky = e.oldmarky;  // the mark stays on the block
+        }
         redraw_over(c);
         e.movetyp = e.oldmovetyp, e.movepos = e.oldmovepos;
-        c.doc.modify3 = true;
     }
 }
 

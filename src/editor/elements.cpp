@@ -45,6 +45,13 @@ void select(EditorState& e, Selection kind, Index n) {
     e.movepos = n;
 }
 
+/// Starts the run anew from the initial marking; the status line shows the new run.
+void restart_run(EditorContext& c) {
+    c.engine.initsim(false);
+    showstep(c);
+    showstep2(c);
+}
+
 /// Takes the mark off the screen and forgets the selection.
 void unmark(EditorContext& c) {
     showmark(c);
@@ -75,7 +82,7 @@ bool create_text(EditorContext& c) {
 
 bool create_token(EditorContext& c) {
     if (!reported(c, addmar(c.net, c.ed.movepos))) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     paintplatz(c, c.ed.movepos);
     return true;
 }
@@ -84,7 +91,7 @@ bool create_place(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addpla(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     paintplatzk(c, added.element);
     select(c.ed, Selection::Place, added.element);
     return true;
@@ -94,7 +101,7 @@ bool create_transition(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addtra(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     painttransk(c, added.element);
     select(c.ed, Selection::Transition, added.element);
     c.doc.loadflag = true;
@@ -129,7 +136,7 @@ void delelement(EditorContext& c) {
             erasetransk(c, n);
             tell(c, delete_transition(c.net, c.engine, n));
             initrnd(c.engine.rng);
-            c.engine.initsim(false);
+            restart_run(c);
             c.services.freshmenu();
             break;
         case Selection::InputArc:
@@ -149,6 +156,7 @@ void delelement(EditorContext& c) {
             return;
     }
     redraw_over(c);
+    showstep2(c);  // a deleted place's tokens and the calendar entries of its transitions are gone
     c.doc.modify2 = true;
 }
 

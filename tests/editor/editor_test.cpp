@@ -134,6 +134,25 @@ TEST_F(EditorTest, MoveSwapBlockMoveAndDelete) {
     EXPECT_EQ(services.deleted.back().kind, ElementKind::Text);
 }
 
+TEST_F(EditorTest, ABlockMoveThatWouldTakeAnElementOffTheGridIsNotMade) {
+    // Two places at the bottom-right corner of the grid, marked as a block.
+    (void)addpla(net, 98, 98);
+    (void)addpla(net, 99, 99);
+    view.dfx = kGridCells - view.scrfx, view.dfy = kGridCells - view.scrfy;
+    xscroll(c);
+    host.type("e");
+    host.drag(cell(98, 98).x - 25, cell(98, 98).y - 25, cell(99, 99).x + 20, cell(99, 99).y + 20);
+    // Two cells down and right: the second place would land on row and column 101.
+    drag_cells(98, 98, 100, 100);
+    run_editor();
+    // Moving only the first would have put it on the second's cell.
+    EXPECT_EQ(net.pla[1].x, 98);
+    EXPECT_EQ(net.pla[1].y, 98);
+    EXPECT_EQ(net.pla[2].x, 99);
+    EXPECT_EQ(net.pla[2].y, 99);
+    EXPECT_FALSE(doc.modify3);
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
@@ -159,6 +178,36 @@ TEST_F(EditorTest, EachSimulationButtonRuns) {
     EXPECT_EQ(engine.steptyp, StepType::None);
     EXPECT_GT(services.events, 0);
     EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
+}
+
+TEST_F(EditorTest, TheStatusLineShowsTheRunThatAnEditStartedAnew) {
+    // The time, event and step boxes as they show a run that has not begun.
+    const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
+    const auto counts = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = 277; x <= 568; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    const std::vector<std::uint8_t> fresh = counts();
+    draw_cycle(*this);
+    host.type("vvv");  // three events: t1 has fired and t2 has started
+    host.then([&] { ASSERT_NE(counts(), fresh); });
+    host.type("e");
+    click_cell(4, 4);
+    host.key(Key::Del);  // deleting t2 starts the run anew
+    host.then([&] {
+        EXPECT_EQ(engine.event, 0);
+        EXPECT_EQ(counts(), fresh);
+    });
+    host.type("vv");
+    host.type("m");
+    click_cell(6, 2);  // a token in p2 starts it anew too
+    host.after(50).then([&] {
+        EXPECT_EQ(engine.event, 0);
+        EXPECT_EQ(counts(), fresh);
+    });
+    run_editor();
 }
 
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
