@@ -93,6 +93,44 @@ TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, ARefusedEntryLeavesItsFieldShowingWhatIsStored) {
+    // Each case: the element clicked, a field (screen pixel of its text) and a text it refuses.
+    struct Case {
+        int cx, cy, fx, fy;
+        const char* typed;
+    } cases[] = {
+        {4, 2, 541, 297, "-5\r"},   // t1's parameter1: below 0
+        {4, 2, 541, 397, "300\r"},  // t1's priority: beyond 255
+        {4, 2, 541, 322, "abc\r"},  // t1's parameter2: not a number
+        {2, 2, 541, 297, "p2\r"},   // p1's name: taken by p2
+        {2, 2, 541, 322, "0\r"},    // p1's capacity: below 1
+        {2, 2, 541, 297, "a;b\r"},  // p1's name: a delimiter of the model file
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> before;
+    for (const Case& k : cases) {
+        click_cell(9, 6);  // nothing: the property window closes
+        click_cell(k.cx, k.cy);
+        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.click(k.fx + 20, k.fy + 3);
+        host.type(k.typed);
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.pla[1].name, "p1");
+    EXPECT_EQ(net.pla[1].kapazitaet, 1u);
+    EXPECT_EQ(net.tra[1].parameter1, 0.0f);
+    EXPECT_EQ(net.tra[1].priority, 1);
+}
+
 TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
     draw_cycle(*this);
     host.then([&] { net.kan[1].parameter1 = 0.5f; });
