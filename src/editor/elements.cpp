@@ -45,19 +45,22 @@ void select(EditorState& e, Selection kind, Index n) {
     e.movepos = n;
 }
 
-/// Starts the run anew from the initial marking; the status line shows the new run.
+/// Starts the run anew from the initial marking, and shows it.
 void restart_run(EditorContext& c) {
     c.engine.initsim(false);
-    showstep(c);
-    showstep2(c);
+    show_new_run(c);
 }
 
-/// Takes the mark off the screen and forgets the selection.
+/// Takes the mark off the screen and forgets the selection. The property window closes first:
+/// what it covered comes back with it, the mark's handles included, and only then do they go.
 void unmark(EditorContext& c) {
+    const Selection kind = c.ed.movetyp;
+    c.ed.movetyp = Selection::None;
+    moveinfo(c, false);   // closes the window and opens none
+    c.ed.movetyp = kind;  // an arc's mark has three handles, any other eight
     showmark(c);
     c.ed.markflag = false;
     c.ed.oldmovetyp = c.ed.movetyp = Selection::None;
-    moveinfo(c, false);
 }
 
 /// The shell's references to deleted or renumbered elements follow.

@@ -248,6 +248,40 @@ TEST_F(EditorTest, TheStatusLineShowsTheRunThatAnEditStartedAnew) {
     run_editor();
 }
 
+TEST_F(EditorTest, TheNetShowsTheRunThatAnEditStartedAnew) {
+    draw_cycle(*this);
+    const Point t1 = cell(4, 2);
+    std::uint8_t idle = 0;
+    host.after(50).then([&] { idle = at(t1.x, t1.y); });
+    host.type("v");  // t1 starts: it shows its activity
+    host.then([&] { ASSERT_NE(at(t1.x, t1.y), idle); });
+    host.type("p");
+    click_cell(8, 2);  // a new place starts the run anew: t1 is idle again
+    host.after(50).then([&] {
+        EXPECT_FALSE(net.tra[1].aktiv);
+        EXPECT_EQ(at(t1.x, t1.y), idle);
+    });
+    run_editor();
+}
+
+TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
+    // The net area without anything on it.
+    const auto net_area = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = view.ypix1; y <= view.ypix2; ++y)
+            for (int x = view.xpix1; x <= view.xpix2; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> empty;
+    host.after(50).then([&] { empty = net_area(); });
+    host.type("p");
+    click_cell(9, 5);  // the right half of its mark lies under the place window
+    host.key(Key::Del);
+    host.after(50).then([&] { EXPECT_EQ(net_area(), empty); });
+    run_editor();
+    EXPECT_EQ(net.npla(), 0u);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
