@@ -282,6 +282,32 @@ TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
     EXPECT_EQ(net.npla(), 0u);
 }
 
+TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
+    host.type("p");
+    click_cell(2, 2);
+    host.type("t");
+    click_cell(4, 2);
+    host.type("a");
+    drag_cells(2, 2, 4, 2);
+    host.type("m");
+    click_cell(2, 2);
+    host.type("e");
+    click_cell(2, 2);  // p1's window: marking 1, at (532, 262)
+    host.type("v");    // t1 starts and takes the token
+    // The box of a value of the window, from y in the window.
+    const auto box = [&](int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = 262 + y; j <= 262 + y + 13; ++j)
+            for (int i = 532 + 6; i <= 532 + 6 + 66; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    host.after(50).then([&] {
+        ASSERT_EQ(net.pla[1].markierung, 0u);
+        EXPECT_EQ(box(156), box(106));  // "marking" shows 0, as "reserved" does
+    });
+    run_editor();
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
