@@ -421,8 +421,11 @@ std::optional<std::string> search_text(const EditorContext& c) {
     }
 }
 
-void save(EditorContext& c) {
-    if (c.services.save_model()) c.doc.modify2 = c.doc.modify3 = false;
+/// Saves the model; false, with the change flags left set, when the save failed.
+bool save(EditorContext& c) {
+    if (!c.services.save_model()) return false;
+    c.doc.modify2 = c.doc.modify3 = false;
+    return true;
 }
 
 /// The first line of the model file that holds the text; 1 when none does.
@@ -439,7 +442,8 @@ int line_holding(const std::string& file, const std::string& wanted) {
 /// F4: the model file in the text editor, at the selected element's line. With nothing selected,
 /// or after a model that did not read, at the place the shell holds: that of the syntax error.
 void textual_edit(EditorContext& c) {
-    if (c.doc.modify2 || c.doc.modify3) save(c);
+    // A save that failed has said so; the text editor would show the file without the edits.
+    if ((c.doc.modify2 || c.doc.modify3) && !save(c)) return;
     int linenr = 0, rownr = 0;
     if (const std::optional<std::string> wanted = search_text(c); wanted && !c.doc.syntax) {
         linenr = line_holding(c.doc.path + c.doc.filename, *wanted);
@@ -477,7 +481,7 @@ bool dispatch(EditorContext& c, int k) {
     if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) arrow_key(c, k);
     if (k == Key::Del) delelement(c);
     if (k == Key::F1 && !open_monitor(e)) help(c.tk, "GRAPHIC EDITOR");
-    if (k == Key::F2) save(c);
+    if (k == Key::F2) (void)save(c);
     if (k == Key::F4) textual_edit(c);
     return true;
 }

@@ -169,9 +169,11 @@ TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
     host.type("p");
     click_cell(2, 2);
     host.key(Key::F2);
+    host.key(Key::F4);  // saves first: failing, it does not go on to the text
     run_editor();
-    EXPECT_EQ(services.saves, 1);
+    EXPECT_EQ(services.saves, 2);
     EXPECT_TRUE(doc.modify2);
+    EXPECT_EQ(services.edit_line, -1);
 }
 
 }  // namespace
