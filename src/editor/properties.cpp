@@ -313,8 +313,12 @@ bool text_pass(EditorContext& c, Index n) {
     for (const std::string& l : lines) comment += l + '\r';
     const std::uint8_t size = std::uint8_t(std::clamp(values.size, 1, 255));
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
-    const int count = std::clamp(int(lines.size()), 0, 255);
-    if (comment.size() > 255) comment = cut(comment, 255);
+    if (comment.size() > 255) {
+        // The comment holds 255 characters: it keeps the whole lines that fit, each with its end.
+        const std::size_t last = comment.rfind('\r', 254);
+        comment = last == std::string::npos ? comment.substr(0, 254) + '\r' : comment.substr(0, last + 1);
+    }
+    const int count = int(std::count(comment.begin(), comment.end(), '\r'));
     if (comment == text.comment && size == text.size && frame == text.frametyp) return false;
     text.comment = comment;
     text.lines = std::uint8_t(count);

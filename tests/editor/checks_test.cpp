@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -162,6 +163,21 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     std::getline(kept, line);
     EXPECT_EQ(line, "a LaTeX export");
     EXPECT_TRUE(doc.modify2);
+}
+
+TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
+    host.type("c");
+    click_cell(8, 3);
+    host.click(300, 400);                                    // the text editor in the window
+    for (int i = 0; i < 26; ++i) host.type("0123456789\r");  // 286 characters with the line ends
+    host.key(Key::Escape);
+    run_editor();
+    const txt& t = net.txt[1];
+    ASSERT_LE(t.comment.size(), 255u);
+    ASSERT_FALSE(t.comment.empty());
+    EXPECT_EQ(t.comment.back(), '\r');  // no line cut in its middle
+    EXPECT_EQ(t.lines, std::count(t.comment.begin(), t.comment.end(), '\r'));
+    EXPECT_EQ(t.comment.substr(0, 11), "0123456789\r");
 }
 
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
