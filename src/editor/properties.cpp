@@ -170,6 +170,7 @@ bool distribution(EditorContext& c, int y, char& letter) {
     const std::optional<char> slot = load_table(c.net, c.doc.path, list.entries[std::size_t(chosen)]);
     if (!slot) {
         message(c.tk, "Can`t open file");
+        msbox(c.tk, 9 - 3, y - 4, 6, 13, list.entries[std::size_t(row)]);  // the stored one again
         return false;
     }
     letter = *slot;

@@ -180,6 +180,29 @@ TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
     EXPECT_EQ(t.comment.substr(0, 11), "0123456789\r");
 }
 
+TEST_F(EditorTest, ATableThatCannotBeReadLeavesTheServiceTimeBoxShowingTheStoredOne) {
+    std::ofstream(dir / "bad.dis") << "no numbers here\n";
+    host.type("t");
+    click_cell(4, 2);  // t1 selected: its window at (532, 212), the service time box at (541, 272)
+    const auto box = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = 268; y <= 268 + 15; ++y)
+            for (int x = 538; x <= 538 + 52; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> before;
+    host.after(50).then([&] { before = box(); });
+    host.click(598, 275);  // the box's arrow: its list opens
+    for (int i = 0; i < 12; ++i) host.key(Key::Down);
+    host.key(Key::Enter);  // row 13: "bad"
+    host.key(Key::Enter);  // the message's Ok
+    host.after(50).then([&] { EXPECT_EQ(box(), before); });
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.tra[1].verteilung, 'k');
+    EXPECT_EQ(net.ndist, 0);
+}
+
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
     services.fail_saves = true;
     host.type("p");
