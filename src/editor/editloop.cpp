@@ -453,11 +453,23 @@ void textual_edit(EditorContext& c) {
     c.services.textual_edit(linenr, rownr);
 }
 
+/// The Enter key acts where the pointer is, as a click there would: the click handling tests the
+/// last click point, which for a key is where the mouse was last pressed. A double click, which
+/// arrives as Enter with the button still down, keeps its own point.
+void enter_at_pointer(Toolkit& tk) {
+    int buttons = 0, x = 0, y = 0;
+    mouse_position(tk, buttons, x, y);
+    if (buttons != 0) return;
+    tk.input.mouse_clicked_x = x;
+    tk.input.mouse_clicked_y = y;
+}
+
 /// Dispatches one key; false when the editor is left.
 bool dispatch(EditorContext& c, int k) {
     EditorState& e = c.ed;
     static constexpr std::string_view modes = "eptamc", runs = "rvslf";
     if (k == Key::LeftPress || k == Key::Enter) {
+        if (k == Key::Enter) enter_at_pointer(c.tk);
         net_click(c);
         return true;
     }

@@ -308,6 +308,23 @@ TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
     run_editor();
 }
 
+TEST_F(EditorTest, EnterActsWhereThePointerIsNotWhereTheLastClickWas) {
+    draw_cycle(*this);
+    host.type("p");
+    host.click(10, 390);  // the Event button, with the mouse: one event
+    host.after(300).move(cell(8, 5).x, cell(8, 5).y);
+    host.after(300).key(Key::Enter);  // on an empty cell in Place mode: a new place there
+    host.after(300).move(cell(8, 7).x, cell(8, 7).y);
+    host.after(300).key(Key::Enter);
+    run_editor();
+    EXPECT_EQ(engine.event, 0);  // the new places started the run anew; no further event ran
+    ASSERT_EQ(net.npla(), 4u);
+    EXPECT_EQ(net.pla[3].x, 8);
+    EXPECT_EQ(net.pla[3].y, 5);
+    EXPECT_EQ(net.pla[4].x, 8);
+    EXPECT_EQ(net.pla[4].y, 7);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
