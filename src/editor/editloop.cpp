@@ -191,6 +191,7 @@ void simulate(EditorContext& c, StepType k) {
     }
     c.engine.steptyp = StepType::None;
     showstatus(c);
+    if (c.ed.paramflag != 0) moveinfo(c, false);  // its reserved, free and marking values changed
 }
 
 void close_slot(EditorContext& c, int& slot) {
@@ -361,10 +362,13 @@ void edit_changes(EditorContext& c) {
     } else if (e.dragact == 9 && e.movetyp == Selection::Nothing) {
         move_one(c);
     } else if (e.dragact == 9 && e.movetyp == Selection::Group) {
-        dragmove(c);
+        if (dragmove(c)) {
+            c.doc.modify3 = true;
+        } else {
+            e.markx = e.oldmarkx, e.marky = e.oldmarky;  // the mark stays on the block
+        }
         redraw_over(c);
         e.movetyp = e.oldmovetyp, e.movepos = e.oldmovepos;
-        c.doc.modify3 = true;
     }
 }
 
@@ -417,8 +421,11 @@ std::optional<std::string> search_text(const EditorContext& c) {
     }
 }
 
-void save(EditorContext& c) {
-    if (c.services.save_model()) c.doc.modify2 = c.doc.modify3 = false;
+/// Saves the model; false, with the change flags left set, when the save failed.
+bool save(EditorContext& c) {
+    if (!c.services.save_model()) return false;
+    c.doc.modify2 = c.doc.modify3 = false;
+    return true;
 }
 
 /// The first line of the model file that holds the text; 1 when none does.
@@ -435,7 +442,8 @@ int line_holding(const std::string& file, const std::string& wanted) {
 /// F4: the model file in the text editor, at the selected element's line. With nothing selected,
 /// or after a model that did not read, at the place the shell holds: that of the syntax error.
 void textual_edit(EditorContext& c) {
-    if (c.doc.modify2 || c.doc.modify3) save(c);
+    // A save that failed has said so; the text editor would show the file without the edits.
+    if ((c.doc.modify2 || c.doc.modify3) && !save(c)) return;
     int linenr = 0, rownr = 0;
     if (const std::optional<std::string> wanted = search_text(c); wanted && !c.doc.syntax) {
         linenr = line_holding(c.doc.path + c.doc.filename, *wanted);
@@ -445,11 +453,23 @@ void textual_edit(EditorContext& c) {
     c.services.textual_edit(linenr, rownr);
 }
 
+/// The Enter key acts where the pointer is, as a click there would: the click handling tests the
+/// last click point, which for a key is where the mouse was last pressed. A double click, which
+/// arrives as Enter with the button still down, keeps its own point.
+void enter_at_pointer(Toolkit& tk) {
+    int buttons = 0, x = 0, y = 0;
+    mouse_position(tk, buttons, x, y);
+    if (buttons != 0) return;
+    tk.input.mouse_clicked_x = x;
+    tk.input.mouse_clicked_y = y;
+}
+
 /// Dispatches one key; false when the editor is left.
 bool dispatch(EditorContext& c, int k) {
     EditorState& e = c.ed;
     static constexpr std::string_view modes = "eptamc", runs = "rvslf";
     if (k == Key::LeftPress || k == Key::Enter) {
+        if (k == Key::Enter) enter_at_pointer(c.tk);
         net_click(c);
         return true;
     }
@@ -473,7 +493,7 @@ bool dispatch(EditorContext& c, int k) {
     if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) arrow_key(c, k);
     if (k == Key::Del) delelement(c);
     if (k == Key::F1 && !open_monitor(e)) help(c.tk, "GRAPHIC EDITOR");
-    if (k == Key::F2) save(c);
+    if (k == Key::F2) (void)save(c);
     if (k == Key::F4) textual_edit(c);
     return true;
 }

@@ -45,12 +45,22 @@ void select(EditorState& e, Selection kind, Index n) {
     e.movepos = n;
 }
 
-/// Takes the mark off the screen and forgets the selection.
+/// Starts the run anew from the initial marking, and shows it.
+void restart_run(EditorContext& c) {
+    c.engine.initsim(false);
+    show_new_run(c);
+}
+
+/// Takes the mark off the screen and forgets the selection. The property window closes first:
+/// what it covered comes back with it, the mark's handles included, and only then do they go.
 void unmark(EditorContext& c) {
+    const Selection kind = c.ed.movetyp;
+    c.ed.movetyp = Selection::None;
+    moveinfo(c, false);   // closes the window and opens none
+    c.ed.movetyp = kind;  // an arc's mark has three handles, any other eight
     showmark(c);
     c.ed.markflag = false;
     c.ed.oldmovetyp = c.ed.movetyp = Selection::None;
-    moveinfo(c, false);
 }
 
 /// The shell's references to deleted or renumbered elements follow.
@@ -75,7 +85,7 @@ bool create_text(EditorContext& c) {
 
 bool create_token(EditorContext& c) {
     if (!reported(c, addmar(c.net, c.ed.movepos))) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     paintplatz(c, c.ed.movepos);
     return true;
 }
@@ -84,7 +94,7 @@ bool create_place(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addpla(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     paintplatzk(c, added.element);
     select(c.ed, Selection::Place, added.element);
     return true;
@@ -94,7 +104,7 @@ bool create_transition(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addtra(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
-    c.engine.initsim(false);
+    restart_run(c);
     painttransk(c, added.element);
     select(c.ed, Selection::Transition, added.element);
     c.doc.loadflag = true;
@@ -129,7 +139,7 @@ void delelement(EditorContext& c) {
             erasetransk(c, n);
             tell(c, delete_transition(c.net, c.engine, n));
             initrnd(c.engine.rng);
-            c.engine.initsim(false);
+            restart_run(c);
             c.services.freshmenu();
             break;
         case Selection::InputArc:
@@ -149,6 +159,7 @@ void delelement(EditorContext& c) {
             return;
     }
     redraw_over(c);
+    showstep2(c);  // a deleted place's tokens and the calendar entries of its transitions are gone
     c.doc.modify2 = true;
 }
 

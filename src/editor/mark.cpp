@@ -366,14 +366,13 @@ void automark(EditorContext& c) {
     e.markx = box.left, e.marky = box.top, e.markdx = box.right - box.left, e.markdy = box.bottom - box.top;
 }
 
-void dragmove(EditorContext& c) {
+bool dragmove(EditorContext& c) {
     EditorState& e = c.ed;
     Net& net = c.net;
     const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
     const int oldcol = int(e.oldmarkx), oldrow = int(e.oldmarky), col = int(e.markx), row = int(e.marky);
     const int shiftx = int(e.markx - e.oldmarkx), shifty = int(e.marky - e.oldmarky);
     const int mirrorx = oldcol + int(e.markx + e.markdx), mirrory = oldrow + int(e.marky + e.markdy);
-    // Positions off the grid are not taken: such an element stays where it is.
     const auto target = [&](int x, int y, int& nx, int& ny) {
         if (in_block(x, y, oldcol, oldrow, w, h)) {
             nx = x + shiftx, ny = y + shifty;
@@ -385,16 +384,29 @@ void dragmove(EditorContext& c) {
         }
         return false;
     };
+    // The block moves whole or not at all: moving only what stays on the grid would put elements
+    // onto the cells of those that stayed behind.
+    bool fits = true;
+    const auto check = [&](const auto& rec) {
+        int nx = 0, ny = 0;
+        if (rec.x != 0 && target(rec.x, rec.y, nx, ny) &&
+            (nx < 1 || nx > kGridCells || ny < 1 || ny > kGridCells))
+            fits = false;
+    };
+    for (Index p = 1; p <= net.npla(); ++p) check(net.pla[p]);
+    for (Index t = 1; t <= net.ntra(); ++t) check(net.tra[t]);
+    for (Index t = 1; t <= net.ntxt(); ++t) check(net.txt[t]);
+    if (!fits) return false;
     const auto move = [&](auto& rec, auto erase, Index n) {
         int nx = 0, ny = 0;
         if (rec.x == 0 || !target(rec.x, rec.y, nx, ny)) return;
-        if (nx < 1 || nx > kGridCells || ny < 1 || ny > kGridCells) return;
         erase(c, n);
         rec.x = std::uint8_t(nx), rec.y = std::uint8_t(ny);
     };
     for (Index p = 1; p <= net.npla(); ++p) move(net.pla[p], eraseplatzk, p);
     for (Index t = 1; t <= net.ntra(); ++t) move(net.tra[t], erasetransk, t);
     for (Index t = 1; t <= net.ntxt(); ++t) move(net.txt[t], erasetext, t);
+    return true;
 }
 
 }  // namespace quorla

@@ -15,7 +15,8 @@ void drag(EditorContext& c);
 void normalise_mark(EditorState& e);
 /// Fits the mark to the elements it holds and decides whether one or a group is selected.
 void automark(EditorContext& c);
-/// Moves the marked block; what it lands on goes to the area it left. Nothing is redrawn.
-void dragmove(EditorContext& c);
+/// Moves the marked block; what it lands on goes to the area it left. Nothing is redrawn. False,
+/// with nothing moved, when an element would leave the grid.
+[[nodiscard]] bool dragmove(EditorContext& c);
 
 }  // namespace quorla

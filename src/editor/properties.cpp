@@ -59,6 +59,28 @@ bool text_field(Toolkit& tk, int y, std::string& s) {
     return edited && s != before;
 }
 
+/// Draws a field anew with the text of what is stored, after a typed text was refused: the field
+/// must not show a value that the element does not hold.
+void show_stored(Toolkit& tk, int y, std::string s) {
+    const bool first = tk.dialog.first, esc = tk.dialog.esc;
+    tk.dialog.first = true;  // a field's first pass only draws it
+    (void)input(tk, 9, y, s, 8, input_colours(tk), false);
+    tk.dialog.first = first, tk.dialog.esc = esc;
+}
+
+/// A name field: stores a changed name that allowed accepts, cut to 8 characters.
+template <typename Allowed>
+bool name_field(Toolkit& tk, int y, std::string& stored, Allowed allowed) {
+    std::string s = stored;
+    if (!text_field(tk, y, s)) return false;
+    if (!allowed(cut(s, 8))) {
+        show_stored(tk, y, stored);
+        return false;
+    }
+    stored = cut(s, 8);
+    return true;
+}
+
 /// True when typing s into a field of this kind of element e would bind an eleventh element.
 bool binding_full(const Net& net, const std::string& s, std::uint8_t kind, Index e) {
     if (s.empty() || (s[0] != 'x' && s[0] != 'y')) return false;
@@ -78,12 +100,18 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
     std::string bound = trimmed(s);
     if (binding_full(c.net, bound, kind, e)) {
         message(c.tk, "Variable bindings full");
+        show_stored(c.tk, y, shown);
         return false;
     }
     varionew(c.net, bound, kind, e);
     const std::optional<double> v = parse_real(trimmed(bound));
+    if (!v && varioold(c.net, kind, e)) return false;  // an experiment variable's letter
     // Fields are Singles: a number beyond them would be saved as a text no model file reads.
-    if (!v || !std::isfinite(float(*v)) || !accept(*v)) return false;
+    if (!v || !std::isfinite(float(*v)) || !accept(*v)) {
+        const char* now = varioold(c.net, kind, e);
+        show_stored(c.tk, y, now ? std::string(now) : xstr(value, w, d));
+        return false;
+    }
     value = *v;
     return true;
 }
@@ -142,6 +170,7 @@ bool distribution(EditorContext& c, int y, char& letter) {
     const std::optional<char> slot = load_table(c.net, c.doc.path, list.entries[std::size_t(chosen)]);
     if (!slot) {
         message(c.tk, "Can`t open file");
+        msbox(c.tk, 9 - 3, y - 4, 6, 13, list.entries[std::size_t(row)]);  // the stored one again
         return false;
     }
     letter = *slot;
@@ -155,11 +184,8 @@ bool place_pass(EditorContext& c, Index p) {
     Toolkit& tk = c.tk;
     bool changed = false;
     label(tk, 20, "name");
-    std::string name = place.name;
-    if (text_field(tk, 35, name) && place_name_allowed(c.net, p, cut(name, 8))) {
-        place.name = cut(name, 8);
-        changed = true;
-    }
+    changed |=
+        name_field(tk, 35, place.name, [&](const std::string& n) { return place_name_allowed(c.net, p, n); });
     label(tk, 45, "capacity");
     double cap = place.kapazitaet;
     if (number(c, 60, cap, 10, 10, 1, p, [](double v) { return v >= 1 && v <= 65535; })) {
@@ -191,11 +217,7 @@ bool trans_pass(EditorContext& c, Index t) {
     Toolkit& tk = c.tk;
     bool changed = false;
     label(tk, 20, "name");
-    std::string name = tr.name;
-    if (text_field(tk, 35, name) && name_allowed(cut(name, 8))) {
-        tr.name = cut(name, 8);
-        changed = true;
-    }
+    changed |= name_field(tk, 35, tr.name, [](const std::string& n) { return name_allowed(n); });
     label(tk, 45, "servicetime");
     changed |= distribution(c, 60, tr.verteilung);
     float* params[] = {&tr.parameter1, &tr.parameter2, &tr.parameter3, &tr.parameter4};
@@ -255,14 +277,13 @@ bool arc_pass(EditorContext& c, Index k) {
     }
     label(tk, 220, "color");
     std::string colour = c.net.colname[arc.farbe + 1];
-    if (text_field(tk, 235, colour) && name_allowed(cut(colour, 8))) {
-        if (const std::optional<Index> f = colour_of(c.net, cut(colour, 8))) {
-            arc.farbe = *f;
-            changed = true;
-        } else {
-            message(tk, "Colour table full");
-        }
-    }
+    changed |= name_field(tk, 235, colour, [&](const std::string& n) {
+        if (!name_allowed(n)) return false;
+        const std::optional<Index> f = colour_of(c.net, n);
+        if (!f) message(tk, "Colour table full");
+        if (f) arc.farbe = *f;
+        return f.has_value();
+    });
     return changed;
 }
 
@@ -293,8 +314,12 @@ bool text_pass(EditorContext& c, Index n) {
     for (const std::string& l : lines) comment += l + '\r';
     const std::uint8_t size = std::uint8_t(std::clamp(values.size, 1, 255));
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
-    const int count = std::clamp(int(lines.size()), 0, 255);
-    if (comment.size() > 255) comment = cut(comment, 255);
+    if (comment.size() > 255) {
+        // The comment holds 255 characters: it keeps the whole lines that fit, each with its end.
+        const std::size_t last = comment.rfind('\r', 254);
+        comment = last == std::string::npos ? comment.substr(0, 254) + '\r' : comment.substr(0, last + 1);
+    }
+    const int count = int(std::count(comment.begin(), comment.end(), '\r'));
     if (comment == text.comment && size == text.size && frame == text.frametyp) return false;
     text.comment = comment;
     text.lines = std::uint8_t(count);

@@ -63,13 +63,17 @@ void end_message(EditorContext& c) {
 
 }  // namespace
 
-void newreset(EditorContext& c) {
-    initrnd(c.engine.rng);
-    c.engine.initsim(false);
+void show_new_run(EditorContext& c) {
     repaint_activity(c);
     refresh_windows(c);
     showstep(c);
     showstep2(c);
+}
+
+void newreset(EditorContext& c) {
+    initrnd(c.engine.rng);
+    c.engine.initsim(false);
+    show_new_run(c);
     wait_release(c.tk);
 }
 

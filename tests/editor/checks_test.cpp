@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -164,14 +165,54 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
+    host.type("c");
+    click_cell(8, 3);
+    host.click(300, 400);                                    // the text editor in the window
+    for (int i = 0; i < 26; ++i) host.type("0123456789\r");  // 286 characters with the line ends
+    host.key(Key::Escape);
+    run_editor();
+    const txt& t = net.txt[1];
+    ASSERT_LE(t.comment.size(), 255u);
+    ASSERT_FALSE(t.comment.empty());
+    EXPECT_EQ(t.comment.back(), '\r');  // no line cut in its middle
+    EXPECT_EQ(t.lines, std::count(t.comment.begin(), t.comment.end(), '\r'));
+    EXPECT_EQ(t.comment.substr(0, 11), "0123456789\r");
+}
+
+TEST_F(EditorTest, ATableThatCannotBeReadLeavesTheServiceTimeBoxShowingTheStoredOne) {
+    std::ofstream(dir / "bad.dis") << "no numbers here\n";
+    host.type("t");
+    click_cell(4, 2);  // t1 selected: its window at (532, 212), the service time box at (541, 272)
+    const auto box = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = 268; y <= 268 + 15; ++y)
+            for (int x = 538; x <= 538 + 52; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> before;
+    host.after(50).then([&] { before = box(); });
+    host.click(598, 275);  // the box's arrow: its list opens
+    for (int i = 0; i < 12; ++i) host.key(Key::Down);
+    host.key(Key::Enter);  // row 13: "bad"
+    host.key(Key::Enter);  // the message's Ok
+    host.after(50).then([&] { EXPECT_EQ(box(), before); });
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.tra[1].verteilung, 'k');
+    EXPECT_EQ(net.ndist, 0);
+}
+
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
     services.fail_saves = true;
     host.type("p");
     click_cell(2, 2);
     host.key(Key::F2);
+    host.key(Key::F4);  // saves first: failing, it does not go on to the text
     run_editor();
-    EXPECT_EQ(services.saves, 1);
+    EXPECT_EQ(services.saves, 2);
     EXPECT_TRUE(doc.modify2);
+    EXPECT_EQ(services.edit_line, -1);
 }
 
 }  // namespace

@@ -93,6 +93,44 @@ TEST_F(EditorTest, PropertiesAreStoredAsTypedAndOnlyWhenEdited) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, ARefusedEntryLeavesItsFieldShowingWhatIsStored) {
+    // Each case: the element clicked, a field (screen pixel of its text) and a text it refuses.
+    struct Case {
+        int cx, cy, fx, fy;
+        const char* typed;
+    } cases[] = {
+        {4, 2, 541, 297, "-5\r"},   // t1's parameter1: below 0
+        {4, 2, 541, 397, "300\r"},  // t1's priority: beyond 255
+        {4, 2, 541, 322, "abc\r"},  // t1's parameter2: not a number
+        {2, 2, 541, 297, "p2\r"},   // p1's name: taken by p2
+        {2, 2, 541, 322, "0\r"},    // p1's capacity: below 1
+        {2, 2, 541, 297, "a;b\r"},  // p1's name: a delimiter of the model file
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> before;
+    for (const Case& k : cases) {
+        click_cell(9, 6);  // nothing: the property window closes
+        click_cell(k.cx, k.cy);
+        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.click(k.fx + 20, k.fy + 3);
+        host.type(k.typed);
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.pla[1].name, "p1");
+    EXPECT_EQ(net.pla[1].kapazitaet, 1u);
+    EXPECT_EQ(net.tra[1].parameter1, 0.0f);
+    EXPECT_EQ(net.tra[1].priority, 1);
+}
+
 TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
     draw_cycle(*this);
     host.then([&] { net.kan[1].parameter1 = 0.5f; });
@@ -134,6 +172,25 @@ TEST_F(EditorTest, MoveSwapBlockMoveAndDelete) {
     EXPECT_EQ(services.deleted.back().kind, ElementKind::Text);
 }
 
+TEST_F(EditorTest, ABlockMoveThatWouldTakeAnElementOffTheGridIsNotMade) {
+    // Two places at the bottom-right corner of the grid, marked as a block.
+    (void)addpla(net, 98, 98);
+    (void)addpla(net, 99, 99);
+    view.dfx = kGridCells - view.scrfx, view.dfy = kGridCells - view.scrfy;
+    xscroll(c);
+    host.type("e");
+    host.drag(cell(98, 98).x - 25, cell(98, 98).y - 25, cell(99, 99).x + 20, cell(99, 99).y + 20);
+    // Two cells down and right: the second place would land on row and column 101.
+    drag_cells(98, 98, 100, 100);
+    run_editor();
+    // Moving only the first would have put it on the second's cell.
+    EXPECT_EQ(net.pla[1].x, 98);
+    EXPECT_EQ(net.pla[1].y, 98);
+    EXPECT_EQ(net.pla[2].x, 99);
+    EXPECT_EQ(net.pla[2].y, 99);
+    EXPECT_FALSE(doc.modify3);
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
@@ -159,6 +216,113 @@ TEST_F(EditorTest, EachSimulationButtonRuns) {
     EXPECT_EQ(engine.steptyp, StepType::None);
     EXPECT_GT(services.events, 0);
     EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
+}
+
+TEST_F(EditorTest, TheStatusLineShowsTheRunThatAnEditStartedAnew) {
+    // The time, event and step boxes as they show a run that has not begun.
+    const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
+    const auto counts = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = 277; x <= 568; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    const std::vector<std::uint8_t> fresh = counts();
+    draw_cycle(*this);
+    host.type("vvv");  // three events: t1 has fired and t2 has started
+    host.then([&] { ASSERT_NE(counts(), fresh); });
+    host.type("e");
+    click_cell(4, 4);
+    host.key(Key::Del);  // deleting t2 starts the run anew
+    host.then([&] {
+        EXPECT_EQ(engine.event, 0);
+        EXPECT_EQ(counts(), fresh);
+    });
+    host.type("vv");
+    host.type("m");
+    click_cell(6, 2);  // a token in p2 starts it anew too
+    host.after(50).then([&] {
+        EXPECT_EQ(engine.event, 0);
+        EXPECT_EQ(counts(), fresh);
+    });
+    run_editor();
+}
+
+TEST_F(EditorTest, TheNetShowsTheRunThatAnEditStartedAnew) {
+    draw_cycle(*this);
+    const Point t1 = cell(4, 2);
+    std::uint8_t idle = 0;
+    host.after(50).then([&] { idle = at(t1.x, t1.y); });
+    host.type("v");  // t1 starts: it shows its activity
+    host.then([&] { ASSERT_NE(at(t1.x, t1.y), idle); });
+    host.type("p");
+    click_cell(8, 2);  // a new place starts the run anew: t1 is idle again
+    host.after(50).then([&] {
+        EXPECT_FALSE(net.tra[1].aktiv);
+        EXPECT_EQ(at(t1.x, t1.y), idle);
+    });
+    run_editor();
+}
+
+TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
+    // The net area without anything on it.
+    const auto net_area = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = view.ypix1; y <= view.ypix2; ++y)
+            for (int x = view.xpix1; x <= view.xpix2; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> empty;
+    host.after(50).then([&] { empty = net_area(); });
+    host.type("p");
+    click_cell(9, 5);  // the right half of its mark lies under the place window
+    host.key(Key::Del);
+    host.after(50).then([&] { EXPECT_EQ(net_area(), empty); });
+    run_editor();
+    EXPECT_EQ(net.npla(), 0u);
+}
+
+TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
+    host.type("p");
+    click_cell(2, 2);
+    host.type("t");
+    click_cell(4, 2);
+    host.type("a");
+    drag_cells(2, 2, 4, 2);
+    host.type("m");
+    click_cell(2, 2);
+    host.type("e");
+    click_cell(2, 2);  // p1's window: marking 1, at (532, 262)
+    host.type("v");    // t1 starts and takes the token
+    // The box of a value of the window, from y in the window.
+    const auto box = [&](int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = 262 + y; j <= 262 + y + 13; ++j)
+            for (int i = 532 + 6; i <= 532 + 6 + 66; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    host.after(50).then([&] {
+        ASSERT_EQ(net.pla[1].markierung, 0u);
+        EXPECT_EQ(box(156), box(106));  // "marking" shows 0, as "reserved" does
+    });
+    run_editor();
+}
+
+TEST_F(EditorTest, EnterActsWhereThePointerIsNotWhereTheLastClickWas) {
+    draw_cycle(*this);
+    host.type("p");
+    host.click(10, 390);  // the Event button, with the mouse: one event
+    host.after(300).move(cell(8, 5).x, cell(8, 5).y);
+    host.after(300).key(Key::Enter);  // on an empty cell in Place mode: a new place there
+    host.after(300).move(cell(8, 7).x, cell(8, 7).y);
+    host.after(300).key(Key::Enter);
+    run_editor();
+    EXPECT_EQ(engine.event, 0);  // the new places started the run anew; no further event ran
+    ASSERT_EQ(net.npla(), 4u);
+    EXPECT_EQ(net.pla[3].x, 8);
+    EXPECT_EQ(net.pla[3].y, 5);
+    EXPECT_EQ(net.pla[4].x, 8);
+    EXPECT_EQ(net.pla[4].y, 7);
 }
 
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
