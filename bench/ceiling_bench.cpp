@@ -159,9 +159,9 @@ class RuleRun {
         Server& s = server[std::size_t(t)];
         const double d = round_half_even(-std::log(zufall(rng)) * double(s.mean));
         s.throughput += 1;
-        s.utilisation += float(d);
+        s.utilisation += d;
         s.lasttime = s.nexttime;
-        s.nexttime = Comp(round_half_even(double(time) + double(float(d))));
+        s.nexttime = Comp(round_half_even(double(time) + d));
         calendar_.push_back(Due{time + Comp(d), scheduled_++, takt, t});
         std::push_heap(calendar_.begin(), calendar_.end(), Later{});
         s.aktiv = true;
