@@ -270,7 +270,9 @@ bool FileDialog::run() {
 
 bool testopen(const std::string& file) { return read_file(file).has_value(); }
 
-bool testcreate(const std::string& file) {
+bool testcreate(const std::string& name) {
+    // The file as reading finds it: a name typed in other case makes no empty file beside it.
+    const std::string file = resolve_name(name);
     const bool existed = file_exists(file);
     if (!append_file(file, "")) return false;
     if (!existed) erase_file(file);

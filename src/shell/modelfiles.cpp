@@ -40,10 +40,11 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
 }
 
 std::string model_file_name(const std::string& dir, const std::string& name) {
+    // Reading finds a file whatever the case of its name; saving writes over that same file.
     if (name.size() >= 4 && equal_nocase(std::string_view(name).substr(name.size() - 4), ".pel"))
-        return dir + name;
+        return resolve_name(dir + name);
     const std::size_t dot = name.find('.');
-    return dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel";
+    return resolve_name(dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel");
 }
 
 bool savemodel(const std::string& dir, const std::string& name, const Net& net, const ModelFileOps& ops) {

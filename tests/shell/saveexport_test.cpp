@@ -73,6 +73,10 @@ TEST(TestCreate, LeavesNothingBehindAndKeepsAnExistingFile) {
     put_file(dir + "old.pel", "old");
     EXPECT_TRUE(testcreate(dir + "old.pel"));
     EXPECT_EQ(file_text(dir + "old.pel"), "old");
+    // A name typed in other case finds the file as reading does, and leaves no empty twin beside it.
+    EXPECT_TRUE(testcreate(dir + "OLD.pel"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
     EXPECT_FALSE(testcreate(dir + "missing/x.pel"));
 }
 
