@@ -42,6 +42,16 @@ TEST_F(Startup, OpenLastFileLoadsTheRememberedModel) {
     EXPECT_TRUE(s.app.menubar.active[2]);  // Test follows the loaded net
 }
 
+TEST_F(Startup, ARememberedFolderWithoutItsClosingSlashIsThatFolder) {
+    // A settings file edited by hand: the folder's name must not run into the model's.
+    put_file(dir + "m.pel", kModel);
+    remember("m.pel", dir.substr(0, dir.size() - 1));
+    Started s(tk);
+    start(s, {});
+    EXPECT_TRUE(s.app.loadflag);
+    EXPECT_EQ(s.app.path, dir);
+}
+
 TEST_F(Startup, ARememberedFileThatIsGoneGivesTheEmptyModelWithoutAMessage) {
     remember("gone.pel", dir);
     Started s(tk);
