@@ -34,9 +34,12 @@ bool save_text(const std::string& dir, const std::string& name, const std::vecto
     const std::string path = dir + name;
     const std::string backup = dir + backup_name(name);
     if (file_exists(path) && backup != path) {
-        // The old file becomes the backup; it is copied first, so a failed save loses nothing.
+        // The old file becomes the backup; it is copied first, so a failed save loses nothing. A
+        // blank old file (File/New leaves one) does not replace a backup, which may hold a model.
         const std::optional<std::string> old = read_file(path);
-        if (!old || !write_file_safely(backup, *old)) return false;
+        if (!old) return false;
+        const bool keep = !blank_text(*old) || !file_exists(dir + backup_name(name));
+        if (keep && !write_file_safely(backup, *old)) return false;
     }
     return write_file_safely(path, text_file(lines));
 }

@@ -77,6 +77,22 @@ TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
     EXPECT_NE(file_text(dir + "noname.peb").find("p"), std::string::npos);
 }
 
+TEST_F(FileMenu, TheFirstSaveAfterNewKeepsTheModelThatNewMadeTheBackup) {
+    // A model saved as noname.pel: New keeps it as the backup, and the blank file that New leaves
+    // is no version worth keeping, so saving the next net over it must not replace that backup.
+    copy_data("parallel.pel");
+    const std::string saved = file_text(dir + "parallel.pel");
+    put_file(dir + "noname.pel", saved);
+    host.key('N').key(27);
+    filemenu(app);
+    ASSERT_EQ(file_text(dir + "noname.peb"), saved);
+    app.net.pla.push_back(pla{.name = "p"});
+    app.modify2 = true;
+    ASSERT_TRUE(savefile(app));
+    EXPECT_NE(file_text(dir + "noname.pel").find("p p"), std::string::npos);
+    EXPECT_EQ(file_text(dir + "noname.peb"), saved);
+}
+
 TEST_F(FileMenu, NewOfABlankModelMakesNoBackupAndEndsTheOldRun) {
     copy_data("parallel.pel");
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));

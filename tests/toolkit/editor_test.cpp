@@ -103,6 +103,18 @@ TEST_F(EditorTest, TheWindowsCloseButtonAsksBeforeModifiedTextIsLost) {
     EXPECT_EQ(closes, 2);
 }
 
+TEST_F(EditorTest, SavingOverABlankFileKeepsTheBackupThere) {
+    // File/New leaves a blank model file and keeps the model it held as the backup: the first save
+    // of the text typed there must not put the blank file in that backup's place.
+    ASSERT_TRUE(write_file_safely(path("model.pel"), " \r\n"));
+    ASSERT_TRUE(write_file_safely(path("model.peb"), "p kept 1 f\r\n"));
+    host.type("p new 1 f").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).key(Key::Enter);
+    host.key(Key::Escape);
+    EXPECT_TRUE(editfile(tk, request("EDIT")).saved);
+    EXPECT_EQ(*read_file(path("model.pel")), text_file({"p new 1 f "}));
+    EXPECT_EQ(*read_file(path("model.peb")), "p kept 1 f\r\n");
+}
+
 TEST_F(EditorTest, SavingAnotherTextKeepsTheModelNameAndFailuresKeepTheEdits) {
     std::string filename = "model.pel";
     host.type("y").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("stats.tst").key(Key::Enter);
