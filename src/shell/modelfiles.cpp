@@ -36,7 +36,10 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     };
     result.error = read_model(*text, net, tables);
     std::vector<std::string> remarks(net.remark.begin() + 1, net.remark.end());
-    // The remarks file is a convenience copy; the model keeps its remarks in memory.
+    // The remarks file is a convenience copy; the model keeps its remarks in memory. It is the
+    // program's own work file: a link of its name is replaced, not followed to another file.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(remarks_file, ec)) (void)ops.erase(remarks_file);
     (void)ops.write(remarks_file, text_file(remarks), {});
     return result;
 }
