@@ -115,6 +115,17 @@ TEST_F(EditorTest, SavingOverABlankFileKeepsTheBackupThere) {
     EXPECT_EQ(*read_file(path("model.peb")), "p kept 1 f\r\n");
 }
 
+TEST_F(EditorTest, SavingUnderANameInOtherCaseWritesOverTheFileOfThatName) {
+    const std::string original = *read_file(path("model.pel"));
+    host.type("q").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("MODEL.pel").key(Key::Enter);
+    host.key(Key::Escape);
+    EXPECT_TRUE(editfile(tk, request("EDIT")).saved);
+    EXPECT_EQ(read_file(path("model.pel"))->rfind("qnet queue", 0), 0u);
+    EXPECT_EQ(*read_file(path("model.peb")), original);
+    EXPECT_FALSE(fs::exists(path("MODEL.pel")));
+    EXPECT_FALSE(fs::exists(path("MODEL.peb")));
+}
+
 TEST_F(EditorTest, SavingAnotherTextKeepsTheModelNameAndFailuresKeepTheEdits) {
     std::string filename = "model.pel";
     host.type("y").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("stats.tst").key(Key::Enter);
