@@ -37,6 +37,8 @@ bool equal_nocase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool blank_text(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

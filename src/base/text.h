@@ -24,6 +24,9 @@ std::string lowcased(std::string_view s);
 /// True when a and b are equal without regard to ASCII case.
 bool equal_nocase(std::string_view a, std::string_view b);
 
+/// True when text holds nothing but blanks, tabs and line ends.
+bool blank_text(std::string_view text);
+
 /// Splits text into lines at LF, dropping a CR before it; a final line without LF is kept.
 std::vector<std::string> split_lines(std::string_view text);
 

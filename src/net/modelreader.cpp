@@ -285,12 +285,11 @@ void Reader::text() {
     }
 }
 
-/// The next line without its line end (LF or CR LF).
+/// The next line without its line end: CR LF, LF, or a CR alone, as some editors end their lines.
 std::string Reader::take_line() {
-    const std::size_t end = std::min(text_.find('\n', next_), text_.size());
-    std::string_view line = text_.substr(next_, end - next_);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    next_ = end + 1;
+    const std::size_t end = std::min(text_.find_first_of("\r\n", next_), text_.size());
+    const std::string_view line = text_.substr(next_, end - next_);
+    next_ = end + (text_.substr(end, 2) == "\r\n" ? 2 : 1);
     return std::string(line);
 }
 

@@ -27,13 +27,19 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
-/// The file that a write to path really replaces: a symbolic link is followed to its target.
+/// The file that a write to path really replaces: symbolic links are followed, a link to a link
+/// too, to the file at the end of the chain (a loop stops after a bounded number of links).
 std::string write_target(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) return path;
-    const fs::path target = fs::read_symlink(path, ec);
-    if (ec) return path;
-    return target.is_absolute() ? target.string() : (fs::path(path).parent_path() / target).string();
+    constexpr int kMostLinks = 40;
+    std::string at = path;
+    for (int i = 0; i < kMostLinks; ++i) {
+        std::error_code ec;
+        if (!fs::is_symlink(at, ec)) return at;
+        const fs::path target = fs::read_symlink(at, ec);
+        if (ec) return at;
+        at = target.is_absolute() ? target.string() : (fs::path(at).parent_path() / target).string();
+    }
+    return at;
 }
 
 void sync_directory(const std::string& dir) {

@@ -270,7 +270,9 @@ bool FileDialog::run() {
 
 bool testopen(const std::string& file) { return read_file(file).has_value(); }
 
-bool testcreate(const std::string& file) {
+bool testcreate(const std::string& name) {
+    // The file as reading finds it: a name typed in other case makes no empty file beside it.
+    const std::string file = resolve_name(name);
     const bool existed = file_exists(file);
     if (!append_file(file, "")) return false;
     if (!existed) erase_file(file);
@@ -289,13 +291,16 @@ bool save_in_format(App& app, int row, const std::string& dir, const std::string
         showstep2(c);
         return true;
     }
-    if (row >= 11) return printnet(app, dir + name, row - 11);
+    // The files as reading finds them, whatever the case of the typed name: an export replaces the
+    // file that the dialog tested, not a twin beside it.
+    const std::string file = resolve_name(dir + name);
+    if (row >= 11) return printnet(app, file, row - 11);
     const ExportFormat format = kRowFormat[static_cast<std::size_t>(row)];
     // Straight into the files: the export of a large net (the matrix file above all) is not held in
     // memory, and the old files stay until the new ones are whole.
-    SafeFileSink out(dir + name);
+    SafeFileSink out(file);
     std::optional<SafeFileSink> times;
-    if (format == ExportFormat::Ina) times.emplace(dir + ina_time_file_name(name));
+    if (format == ExportFormat::Ina) times.emplace(resolve_name(ina_time_file_name(file)));
     ExportStatus status = ExportStatus::Ok;
     {
         ProgressStrip strip(app.tk, "Exporting Model ...");

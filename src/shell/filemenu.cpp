@@ -1,5 +1,6 @@
 #include "shell/filemenu.h"
 
+#include "base/text.h"
 #include "editor/editor.h"
 #include "export/exportnet.h"
 #include "platform/files.h"
@@ -20,16 +21,13 @@ namespace {
 /// The rows of the File submenu.
 enum FileRow : int { New = 1, Open = 2, Save = 3, SaveAs = 4, Print = 6, EditText = 7, Info = 8, Quit = 10 };
 
-/// A file that holds nothing but blanks and line ends.
-bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
-
 /// Writes dir + "noname.pel" with one blank line, keeping a file of that name that holds anything as
 /// its backup.
 bool write_blank_model(App& app, const std::string& dir) {
     const ModelFileOps& ops = app.shellstate.files;
     const std::string file = dir + "noname.pel";
     const std::optional<std::string> previous = ops.exists(file) ? ops.read(file) : std::nullopt;
-    const bool keep = previous && !blank(*previous);
+    const bool keep = previous && !blank_text(*previous);
     return ops.write(file, " \r\n", [&] { return !keep || ops.copy(file, dir + "noname.peb"); });
 }
 

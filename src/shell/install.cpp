@@ -46,6 +46,8 @@ void shell_start_stages(App& app, const std::vector<std::string>& args) {
     logo(tk, args.empty() && !app.settings.faststartc);
     const Settings& s = app.settings;
     if (s.oldpathc || s.oldfilec) app.path = s.oldpathname;
+    // A folder written by hand without its closing "/" is still that folder.
+    if (!app.path.empty() && app.path.back() != '/') app.path += '/';
     if (s.oldfilec && !s.oldfilename.empty()) app.filename = s.oldfilename;
     if (!directory_exists(app.path)) app.path = app.basedir;
 }

@@ -1,5 +1,7 @@
 #include "shell/modelfiles.h"
 
+#include <filesystem>
+
 #include "base/text.h"
 #include "net/modelwriter.h"
 #include "platform/files.h"
@@ -34,26 +36,46 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     };
     result.error = read_model(*text, net, tables);
     std::vector<std::string> remarks(net.remark.begin() + 1, net.remark.end());
-    // The remarks file is a convenience copy; the model keeps its remarks in memory.
+    // The remarks file is a convenience copy; the model keeps its remarks in memory. It is the
+    // program's own work file: a link of its name is replaced, not followed to another file.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(remarks_file, ec)) (void)ops.erase(remarks_file);
     (void)ops.write(remarks_file, text_file(remarks), {});
     return result;
 }
 
 std::string model_file_name(const std::string& dir, const std::string& name) {
+    // Reading finds a file whatever the case of its name; saving writes over that same file.
     if (name.size() >= 4 && equal_nocase(std::string_view(name).substr(name.size() - 4), ".pel"))
-        return dir + name;
+        return resolve_name(dir + name);
     const std::size_t dot = name.find('.');
-    return dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel";
+    return resolve_name(dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel");
 }
+
+namespace {
+
+/// A model file that holds only blanks and line ends, as File/New leaves it: no version to keep.
+/// Only a small file is read to tell.
+bool blank_file(const std::string& file, const ModelFileOps& ops) {
+    constexpr std::uintmax_t kLargestBlank = 64;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(resolve_name(file), ec);
+    if (ec || size > kLargestBlank) return false;
+    const std::optional<std::string> text = ops.read(file);
+    return text && blank_text(*text);
+}
+
+}  // namespace
 
 bool savemodel(const std::string& dir, const std::string& name, const Net& net, const ModelFileOps& ops) {
     const std::string file = model_file_name(dir, name);
     const std::string backup = file.substr(0, file.size() - 1) + (file.back() == 'L' ? "B" : "b");
     // The new text is whole on disk before the previous version becomes the backup, and it takes the
     // model file's place only after that: a failure at any step leaves both files as they were. The
-    // previous version is copied in pieces, so a large model is not held in memory twice.
-    const bool had_previous = ops.exists(file);
-    return ops.write(file, write_model(net), [&] { return !had_previous || ops.copy(file, backup); });
+    // previous version is copied in pieces, so a large model is not held in memory twice. A blank
+    // previous file (the one New leaves) does not replace a backup, which may hold a real model.
+    const bool keep_previous = ops.exists(file) && !(blank_file(file, ops) && ops.exists(backup));
+    return ops.write(file, write_model(net), [&] { return !keep_previous || ops.copy(file, backup); });
 }
 
 }  // namespace quorla

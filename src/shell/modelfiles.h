@@ -42,7 +42,7 @@ struct LoadResult {
                                    const ModelFileOps& ops = disk_files());
 
 /// The file that saving name in dir writes: name up to its first "." and "pel", or name itself
-/// when it already ends in ".pel".
+/// when it already ends in ".pel"; a file there whose name differs only in case is that file.
 [[nodiscard]] std::string model_file_name(const std::string& dir, const std::string& name);
 
 /// Writes net as a model file; the previous version of the file becomes its backup (".peb").

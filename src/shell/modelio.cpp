@@ -59,7 +59,8 @@ std::string model_dir(const App& app) {
 void pin_model_dir(App& app) { app.shellstate.saved_dir = model_dir(app); }
 
 bool open_model_file(App& app, const std::string& dir, const std::string& name) {
-    app.filename = name;
+    // The model is named as the file found on disk, so that a save writes over the file read.
+    app.filename = resolve_name(dir + name).substr(dir.size());
     app.shellstate.saved_dir = dir;
     const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shellstate.files);
     app.modify2 = app.modify3 = false;
@@ -92,8 +93,10 @@ bool save_model_as(App& app, const std::string& dir, const std::string& name) {
         ok(app.tk, 215, 205, "Can`t create file");
         return false;
     }
-    app.filename = name_part(model_file_name(dir, name));
-    app.shellstate.saved_dir = dir;
+    // A name typed with a folder in it names where the model lives from now on.
+    const std::string file = model_file_name(dir, name);
+    app.filename = name_part(file);
+    app.shellstate.saved_dir = directory_part(file);
     app.shellstate.load_failed = false;
     app.modify2 = app.modify3 = false;
     return true;

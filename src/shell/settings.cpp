@@ -45,7 +45,7 @@ class SettingsReader {
         if (r && *r >= 0) v = *r;
     }
     /// A text: the whole line, cut to max characters; empty past the end.
-    std::string text(std::size_t max = 255) { return cut(next(), max); }
+    std::string text(std::size_t max = std::string::npos) { return cut(next(), max); }
 
   private:
     std::string next() { return pos_ < lines_.size() ? lines_[pos_++] : std::string(); }

@@ -31,12 +31,16 @@ std::string save_as_name(const std::string& typed, const std::string& current) {
 }
 
 bool save_text(const std::string& dir, const std::string& name, const std::vector<std::string>& lines) {
-    const std::string path = dir + name;
-    const std::string backup = dir + backup_name(name);
+    // The file as reading finds it, whatever the case of the typed name: no twin is made beside it.
+    const std::string path = resolve_name(dir + name);
+    const std::string backup = directory_part(path) + backup_name(name_part(path));
     if (file_exists(path) && backup != path) {
-        // The old file becomes the backup; it is copied first, so a failed save loses nothing.
+        // The old file becomes the backup; it is copied first, so a failed save loses nothing. A
+        // blank old file (File/New leaves one) does not replace a backup, which may hold a model.
         const std::optional<std::string> old = read_file(path);
-        if (!old || !write_file_safely(backup, *old)) return false;
+        if (!old) return false;
+        const bool keep = !blank_text(*old) || !file_exists(backup);
+        if (keep && !write_file_safely(backup, *old)) return false;
     }
     return write_file_safely(path, text_file(lines));
 }

@@ -5,6 +5,7 @@
 #include "base/numtext.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
+#include "toolkit/exit.h"
 #include "toolkit/lists.h"
 #include "toolkit/poll.h"
 #include "toolkit/printer.h"
@@ -187,6 +188,21 @@ void EditorSession::run() {
         finish();
         return;
     }
+    // The window's close button asks, as Exit does, before changed text is lost; declined, the
+    // editing goes on and the program does not end.
+    const std::function<void()> program_close = tk_.on_close;
+    tk_.on_close = [this, &program_close] {
+        if (!exit_requested()) return;
+        if (program_close)
+            program_close();
+        else
+            bye(tk_);
+    };
+    struct Restore {
+        Toolkit& tk;
+        const std::function<void()>& close;
+        ~Restore() { tk.on_close = close; }
+    } restore{tk_, program_close};
     while (one_pass()) {
         mouse_cursor(tk_, true);
         first_ = false;

@@ -135,6 +135,25 @@ TEST(ModelReader, RemarksTextsSettlingAndTables) {
     EXPECT_EQ(net.table[1].points[3].c, 6.5f);
 }
 
+TEST(ModelReader, LinesEndInLineFeedsCarriageReturnsOrBoth) {
+    // A model saved by an editor that ends its lines in a carriage return alone reads as one that ends
+    // them in CR LF: not as one long line, of which only the first element would be kept.
+    for (const std::string_view end : {"\n", "\r\n", "\r"}) {
+        std::string text;
+        for (const char* line : {"p A 5 f", "c 1 20", "text", "t a e(1)", "v A k(1) 0", "a remark"})
+            text.append(line).append(end);
+        Net net;
+        ASSERT_FALSE(read(text, net)) << "line end " << int(end.back());
+        EXPECT_EQ(net.npla(), 1u);
+        EXPECT_EQ(net.ntra(), 1u);
+        EXPECT_EQ(net.nkan(), 1u);
+        ASSERT_EQ(net.ntxt(), 1u);
+        EXPECT_EQ(net.txt[1].comment, "text\r");
+        ASSERT_EQ(net.remnr(), 1u);
+        EXPECT_EQ(net.remark[1], "a remark");
+    }
+}
+
 TEST(ModelReader, PositionsOutsideTheGridAreNotPlaced) {
     Net net = read_net("p A 5 f x0 y101\np B 5 f x7q y100\n");
     EXPECT_EQ(net.pla[1].x, 0);

@@ -35,6 +35,12 @@ TEST_F(FilesTest, SafeWriteReplacesWholeAndKeepsPermissionsAndLinks) {
     const auto entries = list_directory(dir_.string());
     for (const auto& e : *entries) count += e.name.find(".tmp") == std::string::npos ? 0 : 1;
     EXPECT_EQ(count, 0);
+    // A link to a link: the file at the end of the chain takes the text, and both links stay links.
+    std::filesystem::create_symlink("link.pel", path("current.pel"));
+    ASSERT_TRUE(write_file_safely(path("current.pel"), "newest"));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("current.pel")));
+    EXPECT_TRUE(std::filesystem::is_symlink(path("link.pel")));
+    EXPECT_EQ(read_file(path("net.pel")).value(), "newest");
 }
 
 TEST_F(FilesTest, FailedWriteLeavesOldFile) {

@@ -29,6 +29,40 @@ TEST_F(FileMenu, SaveWritesWhereTheModelWasLoadedFromThoughThePathMoved) {
     EXPECT_FALSE(file_exists(dir + "other/parallel.pel"));
 }
 
+TEST_F(FileMenu, ANameTypedWithAFolderIsWhereTheNextSaveWrites) {
+    copy_data("parallel.pel");
+    std::filesystem::create_directories(dir + "sub");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    const std::string other = file_text(dir + "parallel.pel");
+    ASSERT_TRUE(save_model_as(app, dir, "sub/parallel"));
+    app.net.pla[1].name = "store";
+    app.modify2 = true;
+    ASSERT_TRUE(savefile(app));
+    EXPECT_NE(file_text(dir + "sub/parallel.pel").find("store"), std::string::npos);
+    EXPECT_EQ(file_text(dir + "parallel.pel"), other);  // the model of the same name beside is untouched
+}
+
+TEST_F(FileMenu, AModelOpenedByANameInOtherCaseIsSavedOverTheFileThatWasRead) {
+    copy_data("parallel.pel");
+    const std::string old = file_text(dir + "parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "PARALLEL.pel"));
+    EXPECT_EQ(app.filename, "parallel.pel");
+    app.net.pla[1].name = "store";
+    app.modify2 = true;
+    ASSERT_TRUE(savefile(app));
+    EXPECT_NE(file_text(dir + "parallel.pel").find("store"), std::string::npos);
+    EXPECT_EQ(file_text(dir + "parallel.peb"), old);
+    // Save As to a name in other case writes over that file too, and keeps it as the backup.
+    ASSERT_TRUE(save_model_as(app, dir, "Parallel"));
+    EXPECT_EQ(app.filename, "parallel.pel");
+    EXPECT_NE(file_text(dir + "parallel.peb").find("store"), std::string::npos);
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"parallel.peb", "parallel.pel", "quorla.rem"}));
+}
+
 TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
     put_file(dir + "noname.pel", " \r\n");
     app.modify2 = true;
@@ -41,6 +75,22 @@ TEST_F(FileMenu, NewAsksToSaveThenLeavesABlankModelAndNoEmptyBackup) {
     EXPECT_EQ(file_text(dir + "noname.pel"), " \r\n");
     // The edits were saved as noname.pel first; that version, not a blank file, became the backup.
     EXPECT_NE(file_text(dir + "noname.peb").find("p"), std::string::npos);
+}
+
+TEST_F(FileMenu, TheFirstSaveAfterNewKeepsTheModelThatNewMadeTheBackup) {
+    // A model saved as noname.pel: New keeps it as the backup, and the blank file that New leaves
+    // is no version worth keeping, so saving the next net over it must not replace that backup.
+    copy_data("parallel.pel");
+    const std::string saved = file_text(dir + "parallel.pel");
+    put_file(dir + "noname.pel", saved);
+    host.key('N').key(27);
+    filemenu(app);
+    ASSERT_EQ(file_text(dir + "noname.peb"), saved);
+    app.net.pla.push_back(pla{.name = "p"});
+    app.modify2 = true;
+    ASSERT_TRUE(savefile(app));
+    EXPECT_NE(file_text(dir + "noname.pel").find("p p"), std::string::npos);
+    EXPECT_EQ(file_text(dir + "noname.peb"), saved);
 }
 
 TEST_F(FileMenu, NewOfABlankModelMakesNoBackupAndEndsTheOldRun) {

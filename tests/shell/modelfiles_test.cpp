@@ -44,6 +44,15 @@ TEST_F(ModelFiles, LoadReadsTablesBesideTheModelAndWritesRemarks) {
     EXPECT_TRUE(result.loaded());
     EXPECT_EQ(net.table[1].points.size(), 3u);
     EXPECT_EQ(content("quorla.rem"), "A remark\r\n");
+    // The remarks file is the program's own: a link of that name, as anyone may leave in a shared
+    // folder, is replaced, and the file it points at is not written.
+    put("victim.txt", "not the program's");
+    std::filesystem::remove(dir_ / "quorla.rem");
+    std::filesystem::create_symlink("victim.txt", dir_ / "quorla.rem");
+    EXPECT_TRUE(loadmodel(dir() + "m.pel", net, dir() + "quorla.rem").loaded());
+    EXPECT_EQ(content("victim.txt"), "not the program's");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir_ / "quorla.rem"));
+    EXPECT_EQ(content("quorla.rem"), "A remark\r\n");
 }
 
 TEST_F(ModelFiles, LoadFailures) {

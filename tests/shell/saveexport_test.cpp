@@ -58,6 +58,21 @@ TEST_F(SaveExport, EachFormatWritesItsFileAndOnlyTheModelFormatRenamesTheModel) 
     EXPECT_EQ(file_text(dir + "queues.peb"), shell_data("queues.pel"));  // the previous version stays
 }
 
+TEST_F(SaveExport, AnExportToANameInOtherCaseReplacesTheFileOfThatName) {
+    // The dialog tests the file as reading finds it; the export then writes over that same file.
+    put_file(dir + "queues.dxf", "old drawing");
+    put_file(dir + "queues.pnt", "old net");
+    put_file(dir + "queues.tmd", "old times");
+    ASSERT_TRUE(save_in_format(app, 4, dir, "QUEUES.dxf"));
+    ASSERT_TRUE(save_in_format(app, 3, dir, "QUEUES.pnt"));
+    EXPECT_NE(file_text(dir + "queues.dxf"), "old drawing");
+    EXPECT_NE(file_text(dir + "queues.pnt"), "old net");
+    EXPECT_NE(file_text(dir + "queues.tmd"), "old times");
+    EXPECT_FALSE(std::filesystem::exists(dir + "QUEUES.dxf"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "QUEUES.pnt"));
+    EXPECT_FALSE(std::filesystem::exists(dir + "QUEUES.tmd"));
+}
+
 TEST_F(SaveExport, AFileThatCannotBeCreatedIsRefusedInTheDialog) {
     app.filename = "nodir/x.pel";  // a name in a directory that does not exist
     app.shellstate.save_format = 1;
@@ -73,6 +88,10 @@ TEST(TestCreate, LeavesNothingBehindAndKeepsAnExistingFile) {
     put_file(dir + "old.pel", "old");
     EXPECT_TRUE(testcreate(dir + "old.pel"));
     EXPECT_EQ(file_text(dir + "old.pel"), "old");
+    // A name typed in other case finds the file as reading does, and leaves no empty twin beside it.
+    EXPECT_TRUE(testcreate(dir + "OLD.pel"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()),
+              1);
     EXPECT_FALSE(testcreate(dir + "missing/x.pel"));
 }
 

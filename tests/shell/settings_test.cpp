@@ -46,12 +46,15 @@ TEST_F(SettingsFile, EveryChangedSettingSurvivesWritingAndReading) {
     tk.printer = {8, 3};
     tk.helpfile = "german.hlp";
     tk.colours.shadowc = false;
-    const std::string text = settings_text(all.refs(), "a long model name.pel", "/models/");
+    // A folder deep enough that its path passes 255 characters is remembered whole too.
+    const std::string deep = "/models/" + std::string(120, 'a') + "/" + std::string(150, 'b') + "/";
+    const std::string text = settings_text(all.refs(), "a long model name.pel", deep);
     AllSettings back;
     read_settings(text, back.refs());
     EXPECT_EQ(settings_text(back.refs(), back.shell.oldfilename, back.shell.oldpathname), text);
     EXPECT_EQ(back.shell.oldfilename, "a long model name.pel");  // the remembered file is not cut
-    EXPECT_EQ(back.editor.colours.carea, tk.colours.cwindow);    // the colours follow drwc and selc
+    EXPECT_EQ(back.shell.oldpathname, deep);
+    EXPECT_EQ(back.editor.colours.carea, tk.colours.cwindow);  // the colours follow drwc and selc
     EXPECT_EQ(back.editor.colours.celement, tk.colours.cedge1);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/app_fixture.h"
 #include "shell/application.h"
 #include "shell/install.h"
+#include "toolkit/exit.h"
 
 namespace quorla::testing {
 namespace {
@@ -40,6 +41,16 @@ TEST_F(Startup, OpenLastFileLoadsTheRememberedModel) {
     EXPECT_EQ(s.app.net.npla(), 1);
     EXPECT_EQ(s.app.filename, "m.pel");
     EXPECT_TRUE(s.app.menubar.active[2]);  // Test follows the loaded net
+}
+
+TEST_F(Startup, ARememberedFolderWithoutItsClosingSlashIsThatFolder) {
+    // A settings file edited by hand: the folder's name must not run into the model's.
+    put_file(dir + "m.pel", kModel);
+    remember("m.pel", dir.substr(0, dir.size() - 1));
+    Started s(tk);
+    start(s, {});
+    EXPECT_TRUE(s.app.loadflag);
+    EXPECT_EQ(s.app.path, dir);
 }
 
 TEST_F(Startup, ARememberedFileThatIsGoneGivesTheEmptyModelWithoutAMessage) {
@@ -82,6 +93,18 @@ TEST_F(Startup, CtrlQBeforeTheStartEndsLeavesNoStageFile) {
     };
     EXPECT_EQ(run_application(2, argv, BuildConfig{true, 16777216}, open), 0);
     EXPECT_FALSE(file_exists(dir + "quorla.err")) << "an orderly end names no failed stage";
+}
+
+TEST_F(Startup, TheStageFileReplacesALinkOfItsNameAndWritesNothingElse) {
+    // A link named like the stage file, as anyone may leave in a shared folder: the file it points
+    // at is not truncated, and the stage file is the program's own.
+    put_file(dir + "victim.txt", "keep");
+    std::filesystem::create_symlink("victim.txt", dir + "quorla.err");
+    announce_stage("Ini-file error");
+    EXPECT_EQ(file_text(dir + "victim.txt"), "keep");
+    EXPECT_FALSE(std::filesystem::is_symlink(dir + "quorla.err"));
+    EXPECT_EQ(file_text(dir + "quorla.err"), "Ini-file error\r\n");
+    finish_stages();
 }
 
 }  // namespace

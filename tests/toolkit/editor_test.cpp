@@ -86,6 +86,46 @@ TEST_F(EditorTest, ModifiedTextAsksBeforeItIsAbandoned) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), files_before);
 }
 
+TEST_F(EditorTest, TheWindowsCloseButtonAsksBeforeModifiedTextIsLost) {
+    int closes = 0;
+    tk.on_close = [&] { ++closes; };
+    host.type("x").close_window().wait(50);
+    host.key(Key::Right).key(Key::Enter);          // Cancel: the close is not passed on, the edits stay
+    host.close_window().wait(50).key(Key::Enter);  // Ok: abandoned, and the close goes on to the program
+    host.key(Key::Escape).key(Key::Enter);         // the program went on here: Exit asks again
+    const EditResult r = editfile(tk, request("EDIT"));
+    EXPECT_EQ(closes, 1);
+    EXPECT_FALSE(r.saved);
+    EXPECT_EQ(*read_file(path("model.pel")), text_file({"net queue", long_line, "transition t1", "end"}));
+    // Unchanged text closes at once.
+    host.close_window().wait(50).key(Key::Escape);
+    (void)editfile(tk, request("EDIT"));
+    EXPECT_EQ(closes, 2);
+}
+
+TEST_F(EditorTest, SavingOverABlankFileKeepsTheBackupThere) {
+    // File/New leaves a blank model file and keeps the model it held as the backup: the first save
+    // of the text typed there must not put the blank file in that backup's place.
+    ASSERT_TRUE(write_file_safely(path("model.pel"), " \r\n"));
+    ASSERT_TRUE(write_file_safely(path("model.peb"), "p kept 1 f\r\n"));
+    host.type("p new 1 f").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).key(Key::Enter);
+    host.key(Key::Escape);
+    EXPECT_TRUE(editfile(tk, request("EDIT")).saved);
+    EXPECT_EQ(*read_file(path("model.pel")), text_file({"p new 1 f "}));
+    EXPECT_EQ(*read_file(path("model.peb")), "p kept 1 f\r\n");
+}
+
+TEST_F(EditorTest, SavingUnderANameInOtherCaseWritesOverTheFileOfThatName) {
+    const std::string original = *read_file(path("model.pel"));
+    host.type("q").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("MODEL.pel").key(Key::Enter);
+    host.key(Key::Escape);
+    EXPECT_TRUE(editfile(tk, request("EDIT")).saved);
+    EXPECT_EQ(read_file(path("model.pel"))->rfind("qnet queue", 0), 0u);
+    EXPECT_EQ(*read_file(path("model.peb")), original);
+    EXPECT_FALSE(fs::exists(path("MODEL.pel")));
+    EXPECT_FALSE(fs::exists(path("MODEL.peb")));
+}
+
 TEST_F(EditorTest, SavingAnotherTextKeepsTheModelNameAndFailuresKeepTheEdits) {
     std::string filename = "model.pel";
     host.type("y").key(Key::F2).click(ex + 140 + 19, ey + 75 + 63).type("stats.tst").key(Key::Enter);
