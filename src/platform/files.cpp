@@ -112,6 +112,9 @@ std::optional<std::string> read_file(const std::string& path) {
 }
 
 SafeFile::SafeFile(const std::string& path) : target_(write_target(path)) {
+    // A file that the user may not write stays as it is, as it would if it were opened for writing:
+    // renaming a new file over it would pass over its permission.
+    if (::access(target_.c_str(), F_OK) == 0 && ::access(target_.c_str(), W_OK) != 0) return;
     // The temporary name is the file's own, cut so that the suffix still fits the longest name the
     // disk takes: a file of the longest name is saved too.
     constexpr std::size_t kSuffix = 10;  // ".tmpXXXXXX"

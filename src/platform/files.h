@@ -29,7 +29,8 @@ std::string resolve_name(const std::string& path);
 [[nodiscard]] std::optional<std::string> read_file(const std::string& path);
 
 /// Writes a whole file so that a failure or a kill leaves the old file or the new one: a temporary file
-/// beside it, sync, rename. Permissions are kept, and a symbolic link keeps pointing at the file written.
+/// beside it, sync, rename. Permissions are kept and respected (a file the user may not write is not
+/// replaced), and a symbolic link keeps pointing at the file written.
 [[nodiscard]] bool write_file_safely(const std::string& path, std::string_view bytes);
 
 /// The same, with a step between: once the new text is whole on disk, and before it takes the old

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -41,6 +42,40 @@ TEST_F(FilesTest, SafeWriteReplacesWholeAndKeepsPermissionsAndLinks) {
     EXPECT_TRUE(std::filesystem::is_symlink(path("current.pel")));
     EXPECT_TRUE(std::filesystem::is_symlink(path("link.pel")));
     EXPECT_EQ(read_file(path("net.pel")).value(), "newest");
+}
+
+/// Runs body as an ordinary user (the one named nobody when the test runs as root, so that file
+/// permissions bind) in a child process; returns body's result.
+template <class Body>
+bool as_ordinary_user(const std::filesystem::path& dir, Body body) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() == 0 && ::chown(dir.c_str(), kNobody, kNobody) != 0) return false;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+        ::_exit(body() ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 1;
+}
+
+TEST_F(FilesTest, AFileTheUserMayNotWriteIsNotReplaced) {
+    ::chmod(dir_.c_str(), 0777);
+    const std::string locked = path("locked.pel");
+    const std::string open = path("open.pel");
+    const auto make = [](const std::string& file, mode_t mode) {
+        return write_file_safely(file, "old") && ::chmod(file.c_str(), mode) == 0 &&
+               (::geteuid() != 0 || ::chown(file.c_str(), 65534, 65534) == 0);
+    };
+    ASSERT_TRUE(make(locked, 0444));
+    ASSERT_TRUE(make(open, 0644));
+    // A read-only file is refused, as opening it for writing would be; renaming a new file over it
+    // would pass over its permission. A writable file beside it is replaced as always.
+    EXPECT_FALSE(as_ordinary_user(dir_, [&] { return write_file_safely(locked, "new"); }));
+    EXPECT_EQ(read_file(locked).value(), "old");
+    EXPECT_TRUE(as_ordinary_user(dir_, [&] { return write_file_safely(open, "new"); }));
+    EXPECT_EQ(read_file(open).value(), "new");
 }
 
 TEST_F(FilesTest, FailedWriteLeavesOldFile) {
