@@ -63,6 +63,7 @@ std::string tri_table(const AnalysisState& st, bool both) {
         }
         return out;
     }
+    if (st.surface) return out;  // a surface held is no curve
     const std::size_t c = std::size_t(cs.curvenr);
     const int n = cs.curvepoints[c];
     for (int i = 1; i <= n; ++i) {

@@ -160,6 +160,10 @@ TEST(Experiment, AGridIsSavedOnlyWhileTheStoreHoldsIt) {
     fresh.curves.curvenr = 1;
     fresh.curves.curve[1][1] = 0.29f;  // a mean-value bar
     EXPECT_EQ(tri_table(fresh, true), "0\t1    \t2    \r\n1    \t-1   \t-1   \r\n2    \t-1   \t-1   \r\n");
+    // A surface is no curve: with Y unbound afterwards, a one-variable table has no line of it.
+    s.st.curves.curvenr = 1;
+    s.st.curves.curvepoints[1] = 10;  // left by a histogram before the grid
+    EXPECT_EQ(tri_table(s.st, false), "");
 }
 
 TEST(Experiment, OnlyYBoundStepsY) {
