@@ -1,5 +1,6 @@
 #include "analysis/chifit.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -32,7 +33,9 @@ bool passes(const FitInput& in, const Share& share, double threshold) {
     double a = in.v;
     double o = 0;
     for (int i = 1; i <= m; ++i) {
-        const double b = i == m ? double(in.u) + kRangeShift : double(in.v) + double(i) * in.t;
+        // No class reaches past the range: the one holding the maximum may be wider than what is left.
+        const double end = double(in.u) + kRangeShift;
+        const double b = i == m ? end : std::min(end, double(in.v) + double(i) * in.t);
         o += in.freq[std::size_t(i - 1)];
         // A little tolerance: the shares are sums of rounded frequencies.
         if (o * in.n < kMergeLimit - 1e-4) continue;

@@ -44,6 +44,9 @@ std::string tri_table(const AnalysisState& st, bool both) {
     if (both) {
         // A surface is written over the grid it was computed on, whatever the fields hold now.
         const GridRanges g = st.surface ? st.grid : st.ranges();
+        // Without a surface in the store (none solved yet, cleared, or written over by another
+        // dialog) no point has a value of this grid: each is written as -1, "no value".
+        const bool held = st.surface && cs.curvenr > 0;
         out += "0";
         for (int j = 1; j <= g.ysteps + 1; ++j) {
             out += '\t';
@@ -54,12 +57,13 @@ std::string tri_table(const AnalysisState& st, bool both) {
             out += cell(step_value(g.xr1, g.xr2, g.xsteps, k));
             for (int j = 1; j <= g.ysteps + 1; ++j) {
                 out += '\t';
-                out += cell(cs.curve[std::size_t(j)][std::size_t(k)]);
+                out += cell(held ? cs.curve[std::size_t(j)][std::size_t(k)] : -1.0f);
             }
             out += kEol;
         }
         return out;
     }
+    if (st.surface) return out;  // a surface held is no curve
     const std::size_t c = std::size_t(cs.curvenr);
     const int n = cs.curvepoints[c];
     for (int i = 1; i <= n; ++i) {

@@ -36,8 +36,12 @@ TEST(ChiFit, EachDelayGetsItsOwnFit) {
     };
     const Case cases[] = {
         {"k(5)", "constant", 5, -7, 0},  // the value itself
-        {"g(10,29)", "uniform1", 10, 29, 0},   {"e(20)", "exponen.", 1 / 20.5, -7, 0.004},
-        {"r(20,3)", "erlang-k", 20.5, 3, 1.5}, {"n(100,10)", "normal", 100.5, 10, 1},
+        {"g(10,29)", "uniform1", 10, 29, 0},
+        {"e(20)", "exponen.", 1 / 20.5, -7, 0.004},
+        // Eleven values in classes of 2: the class of the maximum reaches past the range
+        {"g(0,10)", "uniform1", 0, 10, 0},
+        {"r(20,3)", "erlang-k", 20.5, 3, 1.5},
+        {"n(100,10)", "normal", 100.5, 10, 1},
     };
     for (const Case& c : cases) {
         const FitResult fit = fit_of_delay(c.delay);

@@ -139,6 +139,33 @@ TEST(Experiment, ABrokenSurfaceHoldsNoValueOfAnEarlierOne) {
     EXPECT_EQ(table.substr(table.rfind("\t") + 1), "-1   \r\n");
 }
 
+TEST(Experiment, AGridIsSavedOnlyWhileTheStoreHoldsIt) {
+    // Another dialog drops the surface and writes its own values over the store; a grid saved
+    // then, or before any two-variable Solve, holds "no value" at every point.
+    Bench s(kCycle, 6, 1);
+    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
+    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
+    s.st.estimation.exactw = 0;
+    s.st.estimation.prober = Probe::ModelTime;
+    s.st.estimation.stepevents = 1000;
+    SilentControl control;
+    ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
+    s.st.curves.curvenr = 0;
+    s.st.curves.curve[1][1] = 0.29f;  // a histogram's first class
+    const std::string dropped = tri_table(s.st, true);
+    EXPECT_EQ(dropped.find("0.29"), std::string::npos) << dropped;
+    EXPECT_NE(dropped.find("\r\n1    \t-1   \t-1   \t-1   \r\n"), std::string::npos) << dropped;
+    AnalysisState fresh;
+    fresh.xr1 = 1, fresh.xr2 = 2, fresh.xsteps = 1, fresh.yr1 = 1, fresh.yr2 = 2, fresh.ysteps = 1;
+    fresh.curves.curvenr = 1;
+    fresh.curves.curve[1][1] = 0.29f;  // a mean-value bar
+    EXPECT_EQ(tri_table(fresh, true), "0\t1    \t2    \r\n1    \t-1   \t-1   \r\n2    \t-1   \t-1   \r\n");
+    // A surface is no curve: with Y unbound afterwards, a one-variable table has no line of it.
+    s.st.curves.curvenr = 1;
+    s.st.curves.curvepoints[1] = 10;  // left by a histogram before the grid
+    EXPECT_EQ(tri_table(s.st, false), "");
+}
+
 TEST(Experiment, OnlyYBoundStepsY) {
     std::string text = kCycle;
     text.replace(text.find("k(x)"), 4, "k(1)");
