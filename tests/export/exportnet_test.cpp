@@ -42,7 +42,7 @@ TEST(ExportNet, EpsBeginsWithItsCommentsAndPostScriptWithoutTheBox) {
     EXPECT_EQ(
         std::vector<std::string>(eps.begin(), eps.begin() + 5),
         (std::vector<std::string>{"%!PS-Adobe-2.0 EPSF-1.2", "%%Creator: Quorla 1.35", "%%Title: net.pel",
-                                  "%%BoundingBox: 0 0 10000 10000", "%%EndComments"}));
+                                  "%%BoundingBox: 187 95 395 656", "%%EndComments"}));
     const auto ps = lines_of(exported(tall_net(), ExportFormat::PostScript));
     EXPECT_EQ(ps[0], "%!PS-Adobe-2.0");
     EXPECT_EQ(ps[3], "/b { moveto } def");

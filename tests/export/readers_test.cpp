@@ -1,6 +1,7 @@
 // Real readers take the exports of a net whose names and comments hold the characters that each format
 // treats as commands: Ghostscript for PostScript and EPS, latex for the picture, hp2xx for HP-GL and
 // HP-GL/2, ezdxf for DXF. Each test also renders its picture to PNG in the build directory.
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -75,6 +76,27 @@ TEST_F(Readers, GhostscriptShowsEveryNameOfThePostScriptAndEps) {
         const std::string text = log(ext + ".txt");
         for (const char* s : shown_texts) EXPECT_NE(text.find(s), std::string::npos) << s << "\n" << text;
     }
+}
+
+/// The four numbers of the first "%%BoundingBox:" comment in text; false when there is none.
+bool bounding_box(const std::string& text, int (&b)[4]) {
+    const std::size_t at = text.find("%%BoundingBox:");
+    return at != std::string::npos &&
+           std::sscanf(text.c_str() + at, "%%%%BoundingBox: %d %d %d %d", &b[0], &b[1], &b[2], &b[3]) == 4;
+}
+
+// A document that embeds the EPS takes its declared box as the picture's size: the box must hold all
+// the ink and no more than the frame around it, which lies a tenth of a cell inside the box.
+TEST_F(Readers, TheEpsDeclaresTheBoxItsInkFills) {
+    if (!have("gs")) GTEST_SKIP() << "gs not installed";
+    write(ExportFormat::Eps, "eps");
+    int declared[4], ink[4];
+    ASSERT_TRUE(bounding_box(read_file(dir_ / "awkward.eps"), declared));
+    ASSERT_TRUE(run(dir_, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox awkward.eps", "eps.bbox"));
+    ASSERT_TRUE(bounding_box(log("eps.bbox"), ink)) << log("eps.bbox");
+    for (int i : {0, 1}) EXPECT_LE(declared[i], ink[i]) << i;
+    for (int i : {2, 3}) EXPECT_GE(declared[i], ink[i]) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(declared[i] - ink[i]), 15) << i;
 }
 
 TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {
