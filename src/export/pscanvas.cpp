@@ -27,7 +27,7 @@ constexpr std::string_view procedures[][2] = {
 
 std::string trunc_text(double v) { return std::to_string(static_cast<std::int64_t>(std::trunc(v))); }
 
-constexpr double points_per_unit = 0.056;  // the page scale of the prologue
+constexpr double kPointsPerUnit = 0.056;  // the page scale of the prologue
 
 /// The box that the drawing covers on the page, in points rounded outward: the drawing's units
 /// scaled to points after the prologue's translation. A reader that embeds the picture takes it
@@ -36,8 +36,8 @@ std::string page_box(const DrawingSetup& setup) {
     const double x0 = std::trunc(setup.scaling.xshift + 200), y0 = std::trunc(setup.scaling.yshift + 1700);
     const double w = double(setup.box.maxx - setup.box.minx) * setup.scaling.expscale;
     const double h = double(setup.box.maxy - setup.box.miny) * setup.scaling.expscale;
-    const auto down = [](double u) { return std::to_string(std::int64_t(std::floor(u * points_per_unit))); };
-    const auto up = [](double u) { return std::to_string(std::int64_t(std::ceil(u * points_per_unit))); };
+    const auto down = [](double u) { return std::to_string(std::int64_t(std::floor(u * kPointsPerUnit))); };
+    const auto up = [](double u) { return std::to_string(std::int64_t(std::ceil(u * kPointsPerUnit))); };
     return down(x0) + " " + down(y0) + " " + up(x0 + w) + " " + up(y0 + h);
 }
 
