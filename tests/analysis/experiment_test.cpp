@@ -70,6 +70,15 @@ TEST(Experiment, LossProbabilityOfMM1KOverK) {
     EXPECT_EQ(s.net.pla[2].kapazitaet, 5u);  // the last grid point stays in the model
 }
 
+/// X over 1, 4, 7, 10 and Y over 2, 5, 8, each point a run of 1000 time units.
+void small_grid(AnalysisState& st) {
+    st.xr1 = 1, st.xr2 = 10, st.xsteps = 3;
+    st.yr1 = 2, st.yr2 = 8, st.ysteps = 2;
+    st.estimation.exactw = 0;
+    st.estimation.prober = Probe::ModelTime;
+    st.estimation.stepevents = 1000;
+}
+
 TEST(Experiment, TwoVariableGridAgainstItsFormula) {
     Bench s(kCycle, 6, 1);  // Utilisation of t1
     s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
@@ -105,11 +114,7 @@ TEST(Experiment, TwoVariableGridAgainstItsFormula) {
 TEST(Experiment, ASurfaceKeepsTheRangesItWasSolvedOver) {
     // Editing the ranges for the next Solve must not relabel the grid already computed.
     Bench s(kCycle, 6, 1);
-    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
-    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
-    s.st.estimation.exactw = 0;
-    s.st.estimation.prober = Probe::ModelTime;
-    s.st.estimation.stepevents = 1000;
+    small_grid(s.st);
     SilentControl control;
     ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
     const std::string solved = tri_table(s.st, true);
@@ -123,11 +128,7 @@ TEST(Experiment, ABrokenSurfaceHoldsNoValueOfAnEarlierOne) {
     // The points a broken Solve did not reach hold -1, "no value", not the results of the Solve
     // before it, so that a saved table claims only what this Solve computed.
     Bench s(kCycle, 6, 1);
-    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
-    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
-    s.st.estimation.exactw = 0;
-    s.st.estimation.prober = Probe::ModelTime;
-    s.st.estimation.stepevents = 1000;
+    small_grid(s.st);
     SilentControl control;
     ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
     CountingControl stop(1000);
@@ -143,11 +144,7 @@ TEST(Experiment, AGridIsSavedOnlyWhileTheStoreHoldsIt) {
     // Another dialog drops the surface and writes its own values over the store; a grid saved
     // then, or before any two-variable Solve, holds "no value" at every point.
     Bench s(kCycle, 6, 1);
-    s.st.xr1 = 1, s.st.xr2 = 10, s.st.xsteps = 3;
-    s.st.yr1 = 2, s.st.yr2 = 8, s.st.ysteps = 2;
-    s.st.estimation.exactw = 0;
-    s.st.estimation.prober = Probe::ModelTime;
-    s.st.estimation.stepevents = 1000;
+    small_grid(s.st);
     SilentControl control;
     ASSERT_EQ(trial_grid(s.engine, s.net, s.st, control).outcome, RunOutcome::Done);
     s.st.curves.curvenr = 0;

@@ -29,6 +29,16 @@ void draw_cycle(EditorTest& t) {
     t.click_cell(2, 2);
 }
 
+/// Draws a place at (2, 2) whose one arc leads to a transition at (4, 2).
+void draw_sink(EditorTest& t) {
+    t.host.type("p");
+    t.click_cell(2, 2);
+    t.host.type("t");
+    t.click_cell(4, 2);
+    t.host.type("a");
+    t.drag_cells(2, 2, 4, 2);
+}
+
 /// The same net made through the structural edits, for comparison.
 Net expected_cycle() {
     Net n;
@@ -283,12 +293,7 @@ TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
 }
 
 TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
-    host.type("p");
-    click_cell(2, 2);
-    host.type("t");
-    click_cell(4, 2);
-    host.type("a");
-    drag_cells(2, 2, 4, 2);
+    draw_sink(*this);
     host.type("m");
     click_cell(2, 2);
     host.type("e");
@@ -337,12 +342,7 @@ TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
 }
 
 TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
-    host.type("p");
-    click_cell(2, 2);
-    host.type("t");
-    click_cell(4, 2);
-    host.type("a");
-    drag_cells(2, 2, 4, 2);
+    draw_sink(*this);
     host.type("f");
     run_editor();
     EXPECT_EQ(services.eos_messages, 1);
