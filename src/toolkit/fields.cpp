@@ -51,18 +51,22 @@ struct Edit {
             watch = -ticks(tk);
         }
     }
+    /// The part of the text that fits in the box; a longer text keeps its hidden tail.
+    std::string_view shown() const {
+        return std::string_view(s).substr(0, static_cast<std::size_t>(std::max(wchars, 0)));
+    }
     void redraw_from(int from) {
         boxcol(tk, x + 8 * (from - 1), y - 3, std::max(8 * (wchars + 1 - from) - 1, 0), 13, col.bg);
-        if (from <= static_cast<int>(s.size()))
-            outstr(tk, x + 8 * (from - 1), y + 1,
-                   std::string_view(s).substr(static_cast<std::size_t>(from - 1)), col.fg, no_bar);
+        if (from <= std::min(static_cast<int>(s.size()), wchars))
+            outstr(tk, x + 8 * (from - 1), y + 1, shown().substr(static_cast<std::size_t>(from - 1)), col.fg,
+                   no_bar);
     }
     void draw_all() {
         tk.screen.set_fill_style(FillPattern::Solid, col.bg);
         tk.screen.bar(x - 2, y - 3, x + 8 * wchars, y + 10);
         tk.screen.set_color(tk.colours.cframe);
         tk.screen.rectangle(x - 3, y - 4, x + 8 * wchars + 1, y + 11);
-        outstr(tk, x, y + 1, s, col.fg, no_bar);
+        outstr(tk, x, y + 1, shown(), col.fg, no_bar);
     }
     void type(char ch) {
         if (fresh) {

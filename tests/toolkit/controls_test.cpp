@@ -161,6 +161,28 @@ TEST_F(ControlsTest, InputFieldEditing) {
     EXPECT_FALSE(input(tk, fx, fy, s, 6, input_colours(tk), false));
 }
 
+TEST_F(ControlsTest, InputFieldDrawsNothingBeyondItsBox) {
+    // A text longer than the field (a long file name chosen from a list) is edited, with its tail
+    // hidden, but never drawn over the dialog to the field's right.
+    const int fx = 20, fy = 30, wchars = 6;
+    pattern();
+    open();
+    const auto beside = pixels();
+    std::string s = "abcdefghijkl";
+    host.click(wx + fx + 4, wy + fy + 2).key(Key::End).key(Key::Backspace).key(Key::Del).type("x");
+    host.key(Key::Enter);
+    next();
+    EXPECT_TRUE(input(tk, fx, fy, s, wchars, input_colours(tk), false));
+    EXPECT_EQ(s, "abcdehijkl");  // f and g gone, the x refused: no room
+    const auto now = pixels();
+    const int right = wx + fx + 8 * wchars + 2;  // first pixel right of the field's outline
+    for (int y = wy + fy - 4; y <= wy + fy + 11; ++y)
+        for (int x = right; x < right + 60; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y) * Screen::width + static_cast<std::size_t>(x);
+            ASSERT_EQ(now[i], beside[i]) << "at " << x << "," << y;
+        }
+}
+
 TEST_F(ControlsTest, NumberFieldRefusesBadValuesAndNeverLocks) {
     open();
     const auto edit = [&](double& v, const std::string& typed) {
