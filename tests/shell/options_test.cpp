@@ -51,6 +51,22 @@ TEST(Languages, FilesOnlyAtMostFiveAndTheCurrentFoundWithoutRegardToCase) {
     EXPECT_EQ(langs.files[3], "English.hlp");  // the true name, for a disk that minds the case
 }
 
+TEST(Languages, ALanguageWhoseNameHoldsTheCurrentOneDoesNotTakeItsPlace) {
+    // Opening Options sets the help file from the row found, so a wrong row changes the setting.
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    tk.basedir = scratch_dir("languages_named_alike");
+    for (const char* f : {"de.hlp", "deutsch.hlp", "german.hlp", "swissgerman.hlp"})
+        put_file(tk.basedir + f, "0.\r\n");
+    for (const auto& [current, row] : std::vector<std::pair<std::string, int>>{
+             {"German.hlp", 3}, {"swissgerman.hlp", 4}, {"de.hlp", 1}, {"erman.hlp", 4}}) {
+        Languages langs;
+        tk.helpfile = current;
+        getlanguage(langs, tk);
+        EXPECT_EQ(langs.lang, row) << current;
+    }
+}
+
 class Restart : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Restart, SettingsSurviveARestart) {
