@@ -129,6 +129,19 @@ TEST_F(ShellApp, TheCloseButtonActsAsQuit) {
 namespace quorla::testing {
 namespace {
 
+TEST_F(ShellApp, PreferencesTakeOnlyASettlingTimeThatTheModelFileReadsBack) {
+    // A settling time is saved with the model; one that its reader refuses would leave a model that
+    // no longer opens, and one beyond the range of the time counter would turn negative.
+    for (const auto& [typed, settle] : std::vector<std::pair<std::string, Comp>>{
+             {"9.1e18", 9100000000000000000}, {"9.21e18", 0}, {"9.223372037e18", 0}}) {
+        app.net.settle = 0;
+        app.shellstate.test_sub.sel = 1;
+        host.key(13).click(290, 240).type(typed).key(13).key(27);
+        testmenu(app);
+        EXPECT_EQ(app.net.settle, settle) << typed;
+    }
+}
+
 TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
     app.shellstate.test_sub.sel = 1;
     host.key(13).click(290, 220).type("77").key(13).key(27);
