@@ -23,7 +23,7 @@ void NetDisplay::showevent(Index t) {
         for (Index a = head; a != 0; a = c.net.kan[a].tnextkante)
             paintaktivp(c, c.net.kan[a].platzzeiger, c.tk.colours.cframe);
     if (c.engine.display.speedr == 0 && c.engine.display.viewspeed > 0)
-        wait_ms(std::int64_t(std::trunc(c.engine.display.viewspeed * 1000)));
+        wait_ms(std::int64_t(std::min(std::trunc(c.engine.display.viewspeed * 1000), 9e18)));  // within range
     c.services.after_event(t);
 }
 

@@ -12,6 +12,9 @@ namespace quorla {
 
 /// End of the simulated time range; samplers draw again when a sample reaches it.
 inline constexpr double kMaxTime = 9.223372037e18;
+/// The first settling time refused: the model file keeps settling times below it, and they stay
+/// within the range of the time counter.
+inline constexpr double kSettleEnd = 9.2e18;
 
 /// What a draw needs besides its parameters: the generators, the custom tables and the counter
 /// of their sequential mode.

@@ -200,7 +200,9 @@ void Engine::end_of_step() {
     if (kon_.empty() && kal_.empty()) eos = RunEnd::Dead;
     const bool per_atom = display.speedr == 1 && steptyp == StepType::RunSlow;
     if (per_atom && eos == RunEnd::Running && observer_ != nullptr && !kal_.empty()) {
-        const double ms = std::trunc(display.viewspeed * 1000 * double(kal_.front().zeit - time));
+        // A wait longer than the clock can count is the longest one, not a conversion out of range.
+        const double ms =
+            std::min(std::trunc(display.viewspeed * 1000 * double(kal_.front().zeit - time)), 9e18);
         observer_->wait_ms(std::int64_t(ms));
     }
 }

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "base/text.h"
 #include "net/customtable.h"
+#include "net/distributions.h"
 #include "net/numparse.h"
 #include "net/tokens.h"
 
@@ -19,8 +20,6 @@ constexpr std::size_t kMaxLine = 255;
 constexpr std::int64_t kMaxWord = 65535;
 /// A text frame's width and height in cells lie within 0..65535, so its pixels fit the screen's numbers.
 constexpr double kMaxFrame = 65535;
-/// Settling times from here on do not fit the model clock.
-constexpr double kMaxTimeRange = 9.2e18;
 
 /// Variable kinds of the bindable fields.
 enum Kind : std::uint8_t {
@@ -243,7 +242,7 @@ void Reader::settling() {
     tok_->take();
     const double time = real(kSettlingTime, 0);
     if (tok_->failed()) return;
-    if (time < 0 || time >= kMaxTimeRange) return error();
+    if (time < 0 || time >= kSettleEnd) return error();
     net_.settle = Comp(round_even(time));
     net_.settle_line = true;
 }

@@ -18,6 +18,8 @@ using Index = std::uint32_t;
 
 /// Model time in whole time units.
 using Comp = std::int64_t;
+/// The largest double that a Comp holds: a value converted to a Comp must not pass it.
+inline constexpr double kCompMax = 0x1.fffffffffffffp62;
 
 /// Queue discipline of a place, with its letter in the model file.
 enum class QueueType : char {

@@ -24,11 +24,14 @@ void getlanguage(Languages& langs, const Toolkit& tk) {
               [](const std::string& a, const std::string& b) { return lowcased(a) < lowcased(b); });
     if (found.size() > kMaxLanguages) found.resize(kMaxLanguages);
     const std::string current = lowcased(stem(tk.helpfile));
+    bool exact = false;  // a language of exactly the current name wins over one that only contains it
     for (std::size_t i = 0; i < found.size(); ++i) {
         langs.files.push_back(found[i]);
         langs.alang.push_back(lowcased(stem(found[i])));
-        if (!current.empty() && langs.alang.back().find(current) != std::string::npos)
-            langs.lang = static_cast<int>(i) + 1;
+        const std::string& name = langs.alang.back();
+        if (exact || current.empty() || name.find(current) == std::string::npos) continue;
+        langs.lang = static_cast<int>(i) + 1;
+        exact = name == current;
     }
     if (langs.lang > langs.nlang()) langs.lang = 1;
 }

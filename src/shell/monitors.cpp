@@ -192,7 +192,7 @@ void editscope(Toolkit& tk, Scope& s, int slot, Net& net, Engine& run) {
         buttonradio(tk, X + A + 66, 82, {"    ", "    "}, s.scopescale,
                     false);  // boxes before "measure" and "time"
         double t = double(s.t);
-        if (number_field(tk, X + A + 25, 99, t, 17, 10, 10, kMaxTime - 1)) s.t = Comp(round_even(t));
+        if (number_field(tk, X + A + 25, 99, t, 17, 10, 10, kCompMax)) s.t = Comp(round_even(t));
     } while (next_click_inside(tk));
     end_settings(tk, slot);
 }

@@ -1,6 +1,8 @@
 // The Test submenu and its dialogs: Preferences (seed and settling), Log-File and Break Point.
 #include "shell/testmenu.h"
 
+#include <cmath>
+
 #include "base/numtext.h"
 #include "net/distributions.h"
 #include "net/measures.h"
@@ -43,7 +45,7 @@ void preferences(App& app) {
         }
         if (number_field(tk, 75, 35, seed, 15, 0, 1, 4294967295.0))
             app.engine.rng.startseed = std::int64_t(round_even(seed));
-        if (number_field(tk, 75, 55, settle, 15, 0, 0, kMaxTime - 1))
+        if (number_field(tk, 75, 55, settle, 15, 0, 0, std::nextafter(kSettleEnd, 0.0)))
             app.net.settle = Comp(round_even(settle));
         buttonact(tk, 15, 80, 80, 20, "Ok");
         buttonact(tk, 115, 80, 80, 20, "Cancel");

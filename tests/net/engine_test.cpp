@@ -346,6 +346,19 @@ TEST(Engine, ObserverSeesEventsProgramsAndTheBenchmark) {
     EXPECT_EQ(observer.shown.size(), 2u);
 }
 
+TEST(Engine, ADelayBeyondTheClocksRangeIsTheLongestWaitNotNone) {
+    // 1e20 seconds a time unit are more milliseconds than a wait can count.
+    Recorder observer;
+    NetRun run("p P 9 f\nm 0 2\nt a k(4)\nv P k(1) 0\n", &observer);
+    initrnd(run.engine.rng);
+    run.engine.initsim(false);
+    run.engine.steptyp = StepType::RunSlow;
+    run.engine.display = DisplaySettings{1, 1e20};
+    run.engine.timestep(false);
+    ASSERT_FALSE(observer.waited.empty());
+    EXPECT_GT(observer.waited.back(), std::int64_t{1} << 60);
+}
+
 TEST(Engine, BreakingOffSettlingSetsItToZero) {
     Recorder observer;
     NetRun run("s 1000\nt a k(10)\n", &observer);

@@ -76,3 +76,20 @@ TEST(QueueWindow, FreeRoomIsNeverNegative) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, TheScopesTimeSpanStaysWithinTheTimeCounter) {
+    // A span past the counter's range would turn negative and run the plot backwards.
+    services.setscope();
+    host.click(440, 383).type("9.223372037e18").key(13).click(5, 470);
+    services.editscope();
+    EXPECT_GT(app.shellstate.monitors.scope.t, 0);
+    activewindow(tk, app.editor.scopeflag);
+    restorewindow(tk);
+    app.editor.scopeflag = 0;
+}
+
+}  // namespace
+}  // namespace quorla::testing

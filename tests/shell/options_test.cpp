@@ -51,6 +51,22 @@ TEST(Languages, FilesOnlyAtMostFiveAndTheCurrentFoundWithoutRegardToCase) {
     EXPECT_EQ(langs.files[3], "English.hlp");  // the true name, for a disk that minds the case
 }
 
+TEST(Languages, ALanguageWhoseNameHoldsTheCurrentOneDoesNotTakeItsPlace) {
+    // Opening Options sets the help file from the row found, so a wrong row changes the setting.
+    test::ScriptedHost host;
+    Toolkit tk{host};
+    tk.basedir = scratch_dir("languages_named_alike");
+    for (const char* f : {"de.hlp", "deutsch.hlp", "german.hlp", "swissgerman.hlp"})
+        put_file(tk.basedir + f, "0.\r\n");
+    for (const auto& [current, row] : std::vector<std::pair<std::string, int>>{
+             {"German.hlp", 3}, {"swissgerman.hlp", 4}, {"de.hlp", 1}, {"erman.hlp", 4}}) {
+        Languages langs;
+        tk.helpfile = current;
+        getlanguage(langs, tk);
+        EXPECT_EQ(langs.lang, row) << current;
+    }
+}
+
 class Restart : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Restart, SettingsSurviveARestart) {
@@ -112,6 +128,19 @@ TEST_F(ShellApp, TheCloseButtonActsAsQuit) {
 
 namespace quorla::testing {
 namespace {
+
+TEST_F(ShellApp, PreferencesTakeOnlyASettlingTimeThatTheModelFileReadsBack) {
+    // A settling time is saved with the model; one that its reader refuses would leave a model that
+    // no longer opens, and one beyond the range of the time counter would turn negative.
+    for (const auto& [typed, settle] : std::vector<std::pair<std::string, Comp>>{
+             {"9.1e18", 9100000000000000000}, {"9.21e18", 0}, {"9.223372037e18", 0}}) {
+        app.net.settle = 0;
+        app.shellstate.test_sub.sel = 1;
+        host.key(13).click(290, 240).type(typed).key(13).key(27);
+        testmenu(app);
+        EXPECT_EQ(app.net.settle, settle) << typed;
+    }
+}
 
 TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
     app.shellstate.test_sub.sel = 1;

@@ -180,7 +180,7 @@ void seed_field(Toolkit& tk, int x, int y, Random& rng) {
 
 void settle_field(Toolkit& tk, int x, int y, Comp& settle) {
     double v = double(settle);
-    if (!number_field(tk, x, y, v, kFieldChars, 0, 0, std::nextafter(kMaxTime, 0.0))) return;
+    if (!number_field(tk, x, y, v, kFieldChars, 0, 0, std::nextafter(kSettleEnd, 0.0))) return;
     settle = Comp(round_even(v));
 }
 
