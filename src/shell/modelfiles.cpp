@@ -38,9 +38,10 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     std::vector<std::string> remarks(net.remark.begin() + 1, net.remark.end());
     // The remarks file is a convenience copy; the model keeps its remarks in memory. It is the
     // program's own work file: a link of its name is replaced, not followed to another file.
+    // A link that cannot be removed is left alone, and nothing is written through it.
     std::error_code ec;
-    if (std::filesystem::is_symlink(remarks_file, ec)) (void)ops.erase(remarks_file);
-    (void)ops.write(remarks_file, text_file(remarks), {});
+    if (!std::filesystem::is_symlink(remarks_file, ec) || ops.erase(remarks_file))
+        (void)ops.write(remarks_file, text_file(remarks), {});
     return result;
 }
 

@@ -71,7 +71,7 @@ void announce_stage(const std::string& stage) {
     // The stage file is best effort: a directory that cannot be written must not stop the program.
     // It is the program's own: a link of its name is replaced, not followed to another file.
     std::error_code ec;
-    if (std::filesystem::is_symlink(stage_file, ec)) std::filesystem::remove(stage_file, ec);
+    if (std::filesystem::is_symlink(stage_file, ec) && !std::filesystem::remove(stage_file, ec)) return;
     if (std::FILE* f = std::fopen(stage_file, "wb")) {
         std::fputs((stage + "\r\n").c_str(), f);
         std::fclose(f);
