@@ -6,22 +6,24 @@ failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
 start_xvfb() {
-    local n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X${n}-lock" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-        XVFB_PID=$!
-        for _ in $(seq 50); do
-            if xdpyinfo -display ":$n" >/dev/null 2>&1; then
-                export DISPLAY=":$n"
-                trap 'kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT
-                return 0
-            fi
-            kill -0 $XVFB_PID 2>/dev/null || break
-            sleep 0.1
-        done
-        kill $XVFB_PID 2>/dev/null
+    # The server picks a free display itself and names it once it takes clients: two tests that start
+    # at once cannot both take one number, and a test never talks to another test's server.
+    local named
+    named=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for _ in $(seq 300); do
+        if [ -s "$named" ]; then
+            export DISPLAY=":$(tr -d '[:space:]' <"$named")"
+            rm -f "$named"
+            trap 'kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT
+            return 0
+        fi
+        kill -0 $XVFB_PID 2>/dev/null || break
+        sleep 0.1
     done
+    kill $XVFB_PID 2>/dev/null
+    rm -f "$named"
     echo "no X server could be started" >&2
     return 1
 }
