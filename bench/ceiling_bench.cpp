@@ -181,42 +181,30 @@ class RuleRun {
     std::uint64_t scheduled_ = 0;
 };
 
-/// The M/M/1 net: places source, queue, idle; transitions arrive and serve.
+/// The M/M/1 net: the place queue; arrive puts into it, serve takes from it.
 class MM1Run : public RuleRun<MM1Run> {
   public:
-    MM1Run() : RuleRun(3, 2) {
-        place[1] = Store{1, 0, 2};
-        place[2] = Store{0, 0, 65535};
-        place[3] = Store{1, 0, 2};
-        place[1].limit = place[3].limit = 1;
+    MM1Run() : RuleRun(1, 2) {
+        place[1] = Store{0, 0, 65535};
         server[1].mean = 100;
         server[2].mean = 80;
     }
     [[nodiscard]] bool enabled(int t) const {
-        if (t == 1) return has_token_and_room(1, 1) && has_token_and_room(1, 2);
-        return place[2].marking >= 1 && has_token_and_room(3, 3);
+        if (t == 1) return std::int64_t(place[1].marking) + place[1].reserved + 1 <= place[1].capacity;
+        return place[1].marking >= 1;
     }
     void start_arcs(int t) {
         if (t == 1) {
-            take(1);
             reserve(1);
-            reserve(2);
-            suspect(1);
         } else {
-            take(2);
-            take(3);
-            reserve(3);
+            take(1);
             suspect(1);
-            suspect(2);
         }
     }
     void end_arcs(int t) {
         if (t == 1) {
             put(1);
-            put(2);
             suspect(2);
-        } else {
-            put(3);
         }
     }
 };

@@ -5,11 +5,11 @@
 
 namespace quorla::bench {
 
-/// Arrivals every 100 on average, one server taking 80 on average.
+/// Arrivals every 100 on average, one server taking 80 on average, drawn as a user draws the queue:
+/// arrive has no input arc, so it starts again as soon as it completes, and serve, which fires once
+/// at a time, is the single server.
 inline std::string mm1_model() {
-    return "p source 2 f\nm 0 1\np queue 65535 f\np idle 2 f\nm 0 1\n"
-           "t arrive e(100)\nv source k(1) 0\nz source k(1) 0\nz queue k(1) 0\n"
-           "t serve e(80)\nv queue k(1) 0\nv idle k(1) 0\nz idle k(1) 0\n";
+    return "p queue 65535 f\nt arrive e(100)\nz queue k(1) 0\nt serve e(80)\nv queue k(1) 0\n";
 }
 
 /// A closed ring of n exponential stations (mean 100) with a token in every second one.
