@@ -86,17 +86,24 @@ bool bounding_box(const std::string& text, int (&b)[4]) {
 }
 
 // A document that embeds the EPS takes its declared box as the picture's size: the box must hold all
-// the ink and no more than the frame around it, which lies a tenth of a cell inside the box.
+// the ink and little more, also where a long comment line runs out of the drawing's box.
 TEST_F(Readers, TheEpsDeclaresTheBoxItsInkFills) {
     if (!have("gs")) GTEST_SKIP() << "gs not installed";
-    write(ExportFormat::Eps, "eps");
-    int declared[4], ink[4];
-    ASSERT_TRUE(bounding_box(read_file(dir_ / "awkward.eps"), declared));
-    ASSERT_TRUE(run(dir_, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox awkward.eps", "eps.bbox"));
-    ASSERT_TRUE(bounding_box(log("eps.bbox"), ink)) << log("eps.bbox");
-    for (int i : {0, 1}) EXPECT_LE(declared[i], ink[i]) << i;
-    for (int i : {2, 3}) EXPECT_GE(declared[i], ink[i]) << i;
-    for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(declared[i] - ink[i]), 15) << i;
+    const std::pair<const char*, Net> nets[] = {{"awkward", testing::awkward_net()},
+                                                {"wide", testing::wide_text_net()}};
+    for (const auto& [name, net] : nets) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name) + "-box.eps";
+        std::ofstream(dir_ / file, std::ios::binary)
+            << export_to_memory(net, ExportFormat::Eps, testing::awkward_settings()).output;
+        int declared[4], ink[4];
+        ASSERT_TRUE(bounding_box(read_file(dir_ / file), declared));
+        ASSERT_TRUE(run(dir_, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file, file + ".bbox"));
+        ASSERT_TRUE(bounding_box(log(file + ".bbox"), ink)) << log(file + ".bbox");
+        for (int i : {0, 1}) EXPECT_LE(declared[i], ink[i]) << i;
+        for (int i : {2, 3}) EXPECT_GE(declared[i], ink[i]) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(declared[i] - ink[i]), 15) << i;
+    }
 }
 
 TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {

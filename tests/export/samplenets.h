@@ -53,4 +53,13 @@ inline Net extreme_net() {
     return f.net;
 }
 
+/// A comment line of wide capitals that reaches well beyond the box that its length gives it.
+inline Net wide_text_net() {
+    NetFixture f;
+    f.place("P", 2, 2);
+    f.transition("T", 6, 2);
+    f.text("WHAT MAKES THE QUEUE WAIT? MOSTLY WORK\r", 3, 4, 40);
+    return f.net;
+}
+
 }  // namespace quorla::testing
