@@ -19,6 +19,9 @@ struct DrawingSetup {
     BoundingBox box;
     Scaling scaling;
     std::string filename;  ///< the model's file name, shown in the titles
+    /// PostScript and EPS: some text holds a byte above 127, so the prologue gives the font the
+    /// letters of code page 437.
+    bool high_text = false;
     /// EPS: where the texts reach, as the page's font sets them; the declared box holds it too.
     std::optional<InkBox> text_ink;
 

@@ -87,6 +87,7 @@ class PostScriptCanvas final : public FormatCanvas {
             out_.line("%%EndComments");
         }
         for (const auto& proc : procedures) out_.line(std::string(proc[0]) + " " + std::string(proc[1]));
+        if (setup_.high_text) cp437_font();
         out_.line("0.056 0.056 scale");
         out_.line(trunc_text(setup_.scaling.xshift + 200) + " " + trunc_text(setup_.scaling.yshift + 1700) +
                   " translate");
@@ -113,6 +114,15 @@ class PostScriptCanvas final : public FormatCanvas {
     }
 
   private:
+    /// Gives the text font the letters of code page 437 in codes 128 to 255, as the screen shows them.
+    void cp437_font() {
+        out_.line(
+            "/Helvetica findfont dup length dict begin {1 index /FID ne {def} {pop pop} ifelse} forall");
+        out_.line("/Encoding StandardEncoding 256 array copy def Encoding 128");
+        for (const std::string& names : postscript_cp437_glyphs()) out_.line(names);
+        out_.line("putinterval currentdict end /Helvetica exch definefont pop");
+    }
+
     /// The mapped point, X " " Y.
     std::string at(CellPoint p) const { return fixed2(map_.x(p.x)) + " " + fixed2(map_.y(p.y)); }
 

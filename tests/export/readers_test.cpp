@@ -106,6 +106,47 @@ TEST_F(Readers, TheEpsDeclaresTheBoxItsInkFills) {
     }
 }
 
+// The letters above 127 that the screen shows (code page 437) are the letters that each reader shows.
+TEST_F(Readers, EveryReaderShowsTheLettersThatTheScreenShows) {
+    const char* const letters[] = {"M\xc3\xbcller",
+                                   "Stra\xc3\x9f"
+                                   "e",
+                                   "\xc3\xa4rger \xc2\xb5s"};  // in UTF-8
+    const Net net = testing::letters_net();
+    const auto write_as = [&](ExportFormat format, const std::string& file) {
+        std::ofstream(dir_ / file, std::ios::binary)
+            << export_to_memory(net, format, {"x.pel", true, true}).output;
+    };
+    if (have("gs")) {
+        for (const auto& [format, file] : {std::pair{ExportFormat::PostScript, "letters.ps"},
+                                           std::pair{ExportFormat::Eps, "letters.eps"}}) {
+            write_as(format, file);
+            ASSERT_TRUE(run(
+                dir_, std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- ") + file,
+                "letters.txt"));
+            const std::string text = log("letters.txt");
+            for (const char* s : letters)
+                EXPECT_NE(text.find(s), std::string::npos) << file << ": " << s << "\n" << text;
+        }
+    }
+    if (have("latex")) {
+        write_as(ExportFormat::Latex, "letters.tex");
+        ASSERT_TRUE(
+            run(dir_, "latex -interaction=nonstopmode -halt-on-error letters.tex", "letters.latex.log"));
+        // TeX logs each character that its font does not hold, and leaves it out of the page.
+        EXPECT_EQ(read_file(dir_ / "letters.log").find("Missing character"), std::string::npos);
+    }
+    const std::string python = "/usr/bin/python3";
+    if (fs::exists(python) && std::system((python + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) {
+        write_as(ExportFormat::Dxf, "letters.dxf");
+        ASSERT_TRUE(
+            run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' letters.dxf", "letters.dxf.log"));
+        const std::string texts = log("letters.dxf.log");
+        for (const char* s : letters)
+            EXPECT_NE(texts.find(std::string(s) + "\n"), std::string::npos) << s << "\n" << texts;
+    }
+}
+
 TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {
     if (!have("latex") || !have("dvitype")) GTEST_SKIP() << "latex not installed";
     write(ExportFormat::Latex, "tex");
