@@ -187,7 +187,8 @@ bool is_control(char c) {
     return byte < 32 || byte == 127;
 }
 
-bool latex_special(char c) { return std::string_view("#$%&~_^\\{}").find(c) != std::string_view::npos; }
+// The grave accent too: after "!" or "?" the typewriter font joins it into an inverted mark.
+bool latex_special(char c) { return std::string_view("#$%&~_^\\{}`").find(c) != std::string_view::npos; }
 
 /// True when the "%" at position i belongs to a run of two or more.
 bool in_percent_run(std::string_view s, std::size_t i) {

@@ -23,7 +23,7 @@ bool has_high_bytes(std::string_view s);
 /// the lines of one PostScript array, eight names a line.
 std::vector<std::string> postscript_cp437_glyphs();
 
-/// In LaTeX: each of # $ % & ~ _ ^ \ { } as the glyph of its character code ({\char35}), which prints the
+/// In LaTeX: each of # $ % & ~ _ ^ \ { } ` as the glyph of its character code ({\char35}), which prints the
 /// character itself in the typewriter font that the picture uses. Letters above 127 become accents
 /// on their letters ({\"u}) and the Greek and mathematical signs their math symbols; the rest, which
 /// the font does not hold (box drawing), are left out.

@@ -24,6 +24,7 @@ TEST(TextSafe, EachFormatKeepsPlainTextAndDisarmsItsOwnCommands) {
          "$%&~^ {}"},
         {"50%%d", "50%%d", "50{\\char37}{\\char37}d", "50%%%%%%d"},
         {"@x", "@x", "@x", "@x"},
+        {"Hi!`x ?`", "Hi!`x ?`", "Hi!{\\char96}x ?{\\char96}", "Hi!`x ?`"},  // no inverted marks
         {std::string("a\rb\nc\x1b\x7f"
                      "d\t"),
          "abcd", "abcd", "abcd"},
