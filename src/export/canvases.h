@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "export/canvas.h"
 #include "export/drawingsetup.h"
@@ -30,6 +32,33 @@ std::unique_ptr<Canvas> hpgl_canvas(ExportText& out, const DrawingSetup& setup);
 std::unique_ptr<Canvas> postscript_canvas(ExportText& out, const DrawingSetup& setup);
 /// LaTeX picture: a complete document with one picture environment, in units of 0.01 mm.
 std::unique_ptr<Canvas> latex_canvas(ExportText& out, const DrawingSetup& setup);
+
+/// Draws nothing, but gathers the box that the texts of a PostScript drawing cover on the page: each
+/// character as wide as the font's metrics make it, and as high as the font reaches above and below
+/// its baseline. A long comment line reaches beyond the drawing's box.
+class PostScriptTextInk final : public Canvas {
+  public:
+    explicit PostScriptTextInk(const DrawingSetup& setup) : map_(setup.mapping()) {}
+    void prologue() override {}
+    void epilogue() override {}
+    void line(CellPoint, CellPoint) override {}
+    void frame(CellPoint, CellPoint) override {}
+    void box(CellPoint, CellPoint) override {}
+    void poly(CellPoint, CellPoint, CellPoint, CellPoint) override {}
+    void circle(CellPoint, double) override {}
+    void disc(CellPoint, double) override {}
+    void text(CellPoint at, double w, double h, std::string_view s) override;
+    /// The box of every text so far; nothing when there was none.
+    [[nodiscard]] const std::optional<InkBox>& ink() const { return ink_; }
+
+  private:
+    const ExportMapping map_;
+    std::optional<InkBox> ink_;
+};
+
+/// The size of PostScript's font for characters h cells high: Trunc(h × 1.5) in output units, at
+/// least 1.
+double postscript_font_size(const ExportMapping& map, double h);
 
 /// The canvas of the family that writes `setup.format`; the net-structure formats get PostScript's,
 /// which they never use.

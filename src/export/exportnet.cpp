@@ -52,8 +52,16 @@ class NullCanvas final : public Canvas {
     void text(CellPoint, double, double, std::string_view) override {}
 };
 
-ExportStatus export_drawing(const Net& net, const DrawingSetup& setup, const ExportSettings& settings,
+ExportStatus export_drawing(const Net& net, DrawingSetup setup, const ExportSettings& settings,
                             ExportSink& out, const ExportProgress& progress) {
+    if (setup.format == ExportFormat::PostScript || setup.format == ExportFormat::Eps)
+        setup.high_text = has_high_bytes_in_texts(net);
+    if (setup.format == ExportFormat::Eps) {
+        // The box that the EPS declares comes first, so the texts are measured before they are written.
+        PostScriptTextInk texts(setup);
+        draw(net, setup, settings, texts, {});
+        setup.text_ink = texts.ink();
+    }
     ExportText text(out);
     const std::unique_ptr<Canvas> canvas = make_canvas(text, setup);
     canvas->prologue();
@@ -90,7 +98,7 @@ ExportStatus export_winpetri(const Net& net, const DrawingSetup& setup, const Ex
 ExportStatus exportnet(const Net& net, ExportFormat format, const ExportSettings& settings, ExportSink& out,
                        ExportSink* times, const ExportProgress& progress) {
     const BoundingBox box = drawing_box(net);
-    const DrawingSetup setup{format, box, fit_scale(box), settings.filename};
+    const DrawingSetup setup{format, box, fit_scale(box), settings.filename, false, {}};
     if (format == ExportFormat::Ina) return export_ina(net, setup, settings, out, times, progress);
     if (format == ExportFormat::WinPetri) return export_winpetri(net, setup, settings, out, progress);
     return export_drawing(net, setup, settings, out, progress);

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "export/canvases.h"
 #include "export/numberforms.h"
@@ -9,6 +10,10 @@
 
 namespace quorla {
 namespace {
+
+/// The fonts that `latex_text` may switch to, by the name it uses.
+constexpr std::pair<std::string_view, std::string_view> extra_fonts[] = {
+    {"\\fm", "cmmi10"}, {"\\fy", "cmsy10"}, {"\\ft", "cmti10"}};
 
 class LatexCanvas final : public FormatCanvas {
   public:
@@ -56,8 +61,14 @@ class LatexCanvas final : public FormatCanvas {
     }
 
     void text(CellPoint p, double /*w*/, double h, std::string_view s) override {
-        out_.line("\\font \\f = cmtt10 scaled " + std::to_string(latex_font_scale(map_.length(h))));
-        out_.line("\\put" + at(p) + "{\\makebox(0,0)[lb]{\\f " + latex_text(s) + "}}");
+        const std::string scale = std::to_string(latex_font_scale(map_.length(h)));
+        const std::string shown = latex_text(s);
+        out_.line("\\font \\f = cmtt10 scaled " + scale);
+        // The fonts of the signs that the typewriter font lacks, at the same size, where the text has any.
+        for (const auto& [name, font] : extra_fonts)
+            if (shown.find(name) != std::string::npos)
+                out_.line("\\font " + std::string(name) + " = " + std::string(font) + " scaled " + scale);
+        out_.line("\\put" + at(p) + "{\\makebox(0,0)[lb]{\\f " + shown + "}}");
     }
 
   private:

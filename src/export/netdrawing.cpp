@@ -3,6 +3,7 @@
 #include <string>
 
 #include "base/numtext.h"
+#include "export/textsafe.h"
 #include "net/arcgeometry.h"
 
 namespace quorla {
@@ -41,6 +42,16 @@ BoundingBox drawing_box(const Net& net) {
             box.widen_comment(t.x, t.y, t.comment, t.size, t.frametyp > 0, t.framex, t.framey);
     }
     return box.finish();
+}
+
+bool has_high_bytes_in_texts(const Net& net) {
+    for (Index i = 1; i <= net.npla(); ++i)
+        if (has_high_bytes(net.pla[i].name)) return true;
+    for (Index i = 1; i <= net.ntra(); ++i)
+        if (has_high_bytes(net.tra[i].name)) return true;
+    for (Index i = 1; i <= net.ntxt(); ++i)
+        if (has_high_bytes(net.txt[i].comment)) return true;
+    return false;
 }
 
 void NetDrawing::place(Index i) {

@@ -13,6 +13,9 @@ constexpr bool has_position(std::uint8_t x, std::uint8_t y) { return x > 0 && y 
 /// The box of every placed place, transition and comment text, with the margin.
 BoundingBox drawing_box(const Net& net);
 
+/// True when a name or comment text of the net holds a byte above 127.
+bool has_high_bytes_in_texts(const Net& net);
+
 /// Draws the net's elements on a canvas. The drawing takes every element that has a position, whatever
 /// its number; an arc with an unplaced end or with both ends on one cell is left out.
 class NetDrawing {

@@ -12,13 +12,13 @@ namespace {
 /// Box 3..17 by 3..10: `expscale` 10000 / 14 = 714.2857.
 DrawingSetup wide_setup(ExportFormat format) {
     const BoundingBox box{3, 17, 3, 10};
-    return {format, box, fit_scale(box), "net.pel"};
+    return {format, box, fit_scale(box), "net.pel", false, {}};
 }
 
 /// Box 0..20 by 0..20 with `expscale` 500 exactly.
 DrawingSetup setup_500(ExportFormat format) {
     const BoundingBox box{0, 20, 0, 20};
-    return {format, box, fit_scale(box), "net.pel"};
+    return {format, box, fit_scale(box), "net.pel", false, {}};
 }
 
 std::string draw(const DrawingSetup& setup, const std::function<void(Canvas&)>& what) {

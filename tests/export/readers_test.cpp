@@ -86,17 +86,65 @@ bool bounding_box(const std::string& text, int (&b)[4]) {
 }
 
 // A document that embeds the EPS takes its declared box as the picture's size: the box must hold all
-// the ink and no more than the frame around it, which lies a tenth of a cell inside the box.
+// the ink and little more, also where a long comment line runs out of the drawing's box.
 TEST_F(Readers, TheEpsDeclaresTheBoxItsInkFills) {
     if (!have("gs")) GTEST_SKIP() << "gs not installed";
-    write(ExportFormat::Eps, "eps");
-    int declared[4], ink[4];
-    ASSERT_TRUE(bounding_box(read_file(dir_ / "awkward.eps"), declared));
-    ASSERT_TRUE(run(dir_, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox awkward.eps", "eps.bbox"));
-    ASSERT_TRUE(bounding_box(log("eps.bbox"), ink)) << log("eps.bbox");
-    for (int i : {0, 1}) EXPECT_LE(declared[i], ink[i]) << i;
-    for (int i : {2, 3}) EXPECT_GE(declared[i], ink[i]) << i;
-    for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(declared[i] - ink[i]), 15) << i;
+    const std::pair<const char*, Net> nets[] = {{"awkward", testing::awkward_net()},
+                                                {"wide", testing::wide_text_net()}};
+    for (const auto& [name, net] : nets) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string(name) + "-box.eps";
+        std::ofstream(dir_ / file, std::ios::binary)
+            << export_to_memory(net, ExportFormat::Eps, testing::awkward_settings()).output;
+        int declared[4], ink[4];
+        ASSERT_TRUE(bounding_box(read_file(dir_ / file), declared));
+        ASSERT_TRUE(run(dir_, "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=bbox " + file, file + ".bbox"));
+        ASSERT_TRUE(bounding_box(log(file + ".bbox"), ink)) << log(file + ".bbox");
+        for (int i : {0, 1}) EXPECT_LE(declared[i], ink[i]) << i;
+        for (int i : {2, 3}) EXPECT_GE(declared[i], ink[i]) << i;
+        for (int i = 0; i < 4; ++i) EXPECT_LE(std::abs(declared[i] - ink[i]), 15) << i;
+    }
+}
+
+// The letters above 127 that the screen shows (code page 437) are the letters that each reader shows.
+TEST_F(Readers, EveryReaderShowsTheLettersThatTheScreenShows) {
+    const char* const letters[] = {"M\xc3\xbcller",
+                                   "Stra\xc3\x9f"
+                                   "e",
+                                   "\xc3\xa4rger \xc2\xb5s"};  // in UTF-8
+    const Net net = testing::letters_net();
+    const auto write_as = [&](ExportFormat format, const std::string& file) {
+        std::ofstream(dir_ / file, std::ios::binary)
+            << export_to_memory(net, format, {"x.pel", true, true}).output;
+    };
+    if (have("gs")) {
+        for (const auto& [format, file] : {std::pair{ExportFormat::PostScript, "letters.ps"},
+                                           std::pair{ExportFormat::Eps, "letters.eps"}}) {
+            write_as(format, file);
+            ASSERT_TRUE(run(
+                dir_, std::string("gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=txtwrite -sOutputFile=- ") + file,
+                "letters.txt"));
+            const std::string text = log("letters.txt");
+            for (const char* s : letters)
+                EXPECT_NE(text.find(s), std::string::npos) << file << ": " << s << "\n" << text;
+        }
+    }
+    if (have("latex")) {
+        write_as(ExportFormat::Latex, "letters.tex");
+        ASSERT_TRUE(
+            run(dir_, "latex -interaction=nonstopmode -halt-on-error letters.tex", "letters.latex.log"));
+        // TeX logs each character that its font does not hold, and leaves it out of the page.
+        EXPECT_EQ(read_file(dir_ / "letters.log").find("Missing character"), std::string::npos);
+    }
+    const std::string python = "/usr/bin/python3";
+    if (fs::exists(python) && std::system((python + " -c 'import ezdxf' 2>/dev/null").c_str()) == 0) {
+        write_as(ExportFormat::Dxf, "letters.dxf");
+        ASSERT_TRUE(
+            run(dir_, python + " '" QUORLA_EXPORT_TESTS "/dxftexts.py' letters.dxf", "letters.dxf.log"));
+        const std::string texts = log("letters.dxf.log");
+        for (const char* s : letters)
+            EXPECT_NE(texts.find(std::string(s) + "\n"), std::string::npos) << s << "\n" << texts;
+    }
 }
 
 TEST_F(Readers, LatexTypesetsEveryNameOfThePicture) {

@@ -53,4 +53,27 @@ inline Net extreme_net() {
     return f.net;
 }
 
+/// Names and a comment with letters above 127 of code page 437, the screen's character set: "Müller",
+/// "Straße" and "ärger µs".
+inline Net letters_net() {
+    NetFixture f;
+    f.place("M\x81ller", 2, 2);
+    f.transition(
+        "Stra\xe1"
+        "e",
+        6, 2);
+    f.arc(1, 1, 3, 1);
+    f.text("\x84rger \xe6s\r", 2, 4);
+    return f.net;
+}
+
+/// A comment line of wide capitals that reaches well beyond the box that its length gives it.
+inline Net wide_text_net() {
+    NetFixture f;
+    f.place("P", 2, 2);
+    f.transition("T", 6, 2);
+    f.text("WHAT MAKES THE QUEUE WAIT? MOSTLY WORK\r", 3, 4, 40);
+    return f.net;
+}
+
 }  // namespace quorla::testing

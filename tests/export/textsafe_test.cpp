@@ -24,10 +24,23 @@ TEST(TextSafe, EachFormatKeepsPlainTextAndDisarmsItsOwnCommands) {
          "$%&~^ {}"},
         {"50%%d", "50%%d", "50{\\char37}{\\char37}d", "50%%%%%%d"},
         {"@x", "@x", "@x", "@x"},
+        {"Hi!`x ?`", "Hi!`x ?`", "Hi!{\\char96}x ?{\\char96}", "Hi!`x ?`"},  // no inverted marks
         {std::string("a\rb\nc\x1b\x7f"
                      "d\t"),
          "abcd", "abcd", "abcd"},
-        {"\xe4\xf6", "\xe4\xf6", "\xe4\xf6", "\xe4\xf6"},
+        // Bytes above 127 are code page 437, as on the screen: PostScript keeps them for its recoded
+        // font, LaTeX writes accents and symbols, DXF the Windows code page or a Unicode escape, and a
+        // box-drawing line, which LaTeX's fonts lack, is left out there.
+        {"\xe4\xf6", "\xe4\xf6", "{\\char6}{\\fy\\char4}", "\\U+03A3\xf7"},
+        {"M\x81ller", "M\x81ller", "M{\\\"{u}}ller", "M\xfcller"},
+        {"Stra\xe1"
+         "e \xe6s",
+         "Stra\xe1"
+         "e \xe6s",
+         "Stra{\\ss}e {\\fm\\char22}s",
+         "Stra\xdf"
+         "e \xb5s"},
+        {"a\xb3(", "a\xb3\\(", "a(", "a\\U+2502("},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -43,6 +56,8 @@ TEST(TextSafe, PlotterLabelTakesATerminatorThatTheTextDoesNotHold) {
     EXPECT_EQ(hpgl_label("a@b"), "DT~;LBa@b~");
     EXPECT_EQ(hpgl_label("@~|"), "DT#;LB@~|#");
     EXPECT_EQ(hpgl_label("x\ry"), "DT@;LBxy@");
+    // Code page 437 above 127 in the plotters' 8-bit set; a sign that it lacks is left out.
+    EXPECT_EQ(hpgl_label("M\x81ller \xe1\xb3"), "DT@;LBM\xcfller \xde@");
     // Every candidate taken: ETX, which no printable text holds, set by the default form "DT;".
     EXPECT_EQ(hpgl_label("@~|#$&*"), std::string("DT;LB@~|#$&*") + char(3));
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
-#include "platform/cp437.h"
+#include "base/cp437.h"
 #include "platform/fonts.h"
 
 namespace quorla {

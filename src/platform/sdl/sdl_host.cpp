@@ -15,7 +15,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/cp437.h"
+#include "base/cp437.h"
 
 namespace quorla {
 namespace {
