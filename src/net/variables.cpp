@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "net/distributions.h"
 
 namespace quorla {
 
@@ -80,7 +81,10 @@ void vario(Net& net, std::uint8_t kind, Index e, float v) {
     }
     if (kind == 11 && in(net.tra, e)) net.tra[e].priority = std::uint8_t(whole_field(v, 255));
     if (kind == 12 && in(net.tra, e)) net.tra[e].probability = v;
-    if (kind == 13) net.settle = v > 0 ? Comp(round_even(std::min(double(v), 9.2e18))) : 0;
+    // A settling time is kept below the end that a model file reads back, so that a save after the
+    // binding is released still opens.
+    if (kind == 13)
+        net.settle = v > 0 ? Comp(round_even(std::min(double(v), std::nextafter(kSettleEnd, 0.0)))) : 0;
 }
 
 }  // namespace quorla
