@@ -42,6 +42,22 @@ std::uint32_t whole_field(float v, double high) {
     return std::uint32_t(std::min(t, high));
 }
 
+/// The start marking of the place that holds start cluster c, c's own tokens left out.
+std::uint64_t other_start_tokens(const Net& net, Index c) {
+    for (Index p = 1; p <= net.npla(); ++p) {
+        std::uint64_t others = 0;
+        bool holds = false;
+        for (Index s = net.pla[p].anfmarkzeig; s != 0; s = Index(net.clu[s].lastcluster)) {
+            if (s == c)
+                holds = true;
+            else
+                others += net.clu[s].size;
+        }
+        if (holds) return others;
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* varioold(const Net& net, std::uint8_t kind, Index e) {
@@ -68,7 +84,10 @@ void vario(Net& net, std::uint8_t kind, Index e, float v) {
     if (!std::isfinite(v)) return;
     net.changed();
     if (kind == 1 && in(net.pla, e)) net.pla[e].kapazitaet = whole_field(v, 65535);
-    if (kind == 2 && in(net.clu, e)) net.clu[e].size = whole_field(v, 65535);
+    // A place's start marking stays within what a model file reads back, its other clusters counted.
+    if (kind == 2 && in(net.clu, e))
+        net.clu[e].size =
+            whole_field(v, 65535.0 - double(std::min<std::uint64_t>(other_start_tokens(net, e), 65535)));
     if (kind >= 3 && kind <= 6 && in(net.tra, e)) {
         float* p[] = {&net.tra[e].parameter1, &net.tra[e].parameter2, &net.tra[e].parameter3,
                       &net.tra[e].parameter4};

@@ -134,5 +134,20 @@ TEST(Variables, ASettlingTimeStoredIsOneThatTheModelFileReadsBack) {
     EXPECT_EQ(back.settle, net.settle);
 }
 
+TEST(Variables, AStartMarkingStoredKeepsItsPlaceWithinWhatAModelFileReadsBack) {
+    // Two start clusters of one place on X: each takes the value as far as the place's start
+    // marking stays within 65535 in all; a save after X is declared elsewhere reads back.
+    Net net = read_net("p A 65535 r\nm 1 x 2 x\np B 1 r\nm 1 7\nt a k(1)\nv A k(1) 0\n");
+    ASSERT_EQ(net.varx.element.size(), 2u);
+    for (const Index c : net.varx.element) vario(net, 2, c, 40000);
+    EXPECT_EQ(net.clu[1].size + net.clu[2].size, 65535u);
+    vario(net, 2, 3, 40000);  // B alone
+    EXPECT_EQ(net.clu[3].size, 40000u);
+    std::string field = "x";
+    varionew(net, field, 1, 2);
+    const Net back = read_net(write_model(net));
+    EXPECT_EQ(back.clu.size(), net.clu.size());
+}
+
 }  // namespace
 }  // namespace quorla::testing
