@@ -47,7 +47,9 @@ std::uint64_t other_start_tokens(const Net& net, Index c) {
     for (Index p = 1; p <= net.npla(); ++p) {
         std::uint64_t others = 0;
         bool holds = false;
-        for (Index s = net.pla[p].anfmarkzeig; s != 0; s = Index(net.clu[s].lastcluster)) {
+        std::size_t guard = 0;  // a chain that is broken or loops ends at the table's size
+        for (Index s = net.pla[p].anfmarkzeig; s != 0 && s <= net.naclu() && guard <= net.naclu();
+             s = Index(net.clu[s].lastcluster), ++guard) {
             if (s == c)
                 holds = true;
             else
