@@ -18,7 +18,7 @@ void solvemenu(App& app) {
         if (row == 5 && app.analysis.solveanalyze) app.analysis.solveanalyze();
         // The analyses leave the run where their last run ended: the screen shows it there.
         EditorContext c = app.editor_context();
-        show_new_run(c);
+        show_run(c);
         sub.active[2] = experiment_allowed();
     });
 }

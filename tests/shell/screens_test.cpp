@@ -98,20 +98,29 @@ TEST_F(Screens, ASeparatorRowIsALineAcrossTheSubmenu) {
 TEST_F(Screens, AfterAnAnalysisTheScreenShowsWhereTheRunStands) {
     // The analyses run the net on without showing it, and leave it where their last run ended.
     services.setcalendar();
+    app.shellstate.monitors.scope.scopescale = 0;
+    app.engine.watch.fxy2 = 8;  // QueueLength
+    app.engine.watch.messnr = 1;
+    services.setscope();
+    const auto samples = app.shellstate.monitors.scope.l;
     app.analysis.solvemean = [&] {
         initrnd(app.engine.rng);
         app.engine.initsim(false);
         for (int i = 0; i < 20; ++i) app.engine.timestep(false);
+        app.engine.watch.match = true;  // an observation of the analysis, not of the scope
     };
     host.key('M').key(27);
     solvemenu(app);
     ASSERT_GT(app.engine.time, 0);
+    EXPECT_EQ(app.shellstate.monitors.scope.l, samples);  // the scope samples only its own run
     const std::vector<std::uint8_t> shown = tk.screen.pixels();
-    show_new_run(*context);  // the status values, the net's activity and the calendar as they are
+    show_run(*context);  // the status values, the net's activity and the calendar as they are
     EXPECT_TRUE(tk.screen.pixels() == shown) << "the screen still shows the run from before the analysis";
-    activewindow(tk, app.editor.calflag);
-    restorewindow(tk);
-    app.editor.calflag = 0;
+    for (int* slot : {&app.editor.scopeflag, &app.editor.calflag}) {
+        activewindow(tk, *slot);
+        restorewindow(tk);
+        *slot = 0;
+    }
 }
 
 TEST_F(Screens, MonitoringWindowsDuringARun) {
