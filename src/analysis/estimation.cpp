@@ -36,7 +36,8 @@ RunOutcome step(Engine& engine, RunControl& control, bool break_first) {
     const bool ended = engine.eos != RunEnd::Running;
     if (break_first && control.should_break()) return RunOutcome::Broken;
     if (ended) {
-        control.eosmessage();
+        // A net that ended while it settled automatically has had its message already.
+        if (!engine.eos_shown) control.eosmessage();
         return RunOutcome::Ended;
     }
     if (!break_first && control.should_break()) return RunOutcome::Broken;

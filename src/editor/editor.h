@@ -28,6 +28,9 @@ void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
 /// Shows a run just started anew: the activity of the net, the open monitoring windows and the
 /// status values.
 void show_new_run(EditorContext& c);
+/// Shows where a run that went on unseen stands: the same, but the scope, which samples the run
+/// at each refresh, is left as it is.
+void show_run(EditorContext& c);
 
 /// The simulation buttons.
 void newreset(EditorContext& c);

@@ -16,10 +16,11 @@ void repaint_activity(EditorContext& c) {
         if (c.net.pla[p].x != 0) paintaktivp(c, p, c.tk.colours.cframe);
 }
 
-/// Each open monitoring window shows the run's state.
-void refresh_windows(EditorContext& c) {
+/// Each open monitoring window shows the run's state; the scope only when asked, since it takes
+/// a sample of the run at each refresh.
+void refresh_windows(EditorContext& c, bool scope = true) {
     const std::pair<int, void (EditorServices::*)()> windows[] = {
-        {c.ed.scopeflag, &EditorServices::showscope},
+        {scope ? c.ed.scopeflag : 0, &EditorServices::showscope},
         {c.ed.calflag, &EditorServices::showcalendar},
         {c.ed.queueflag, &EditorServices::showqueue}};
     for (const auto& [slot, show] : windows) {
@@ -66,6 +67,13 @@ void end_message(EditorContext& c) {
 void show_new_run(EditorContext& c) {
     repaint_activity(c);
     refresh_windows(c);
+    showstep(c);
+    showstep2(c);
+}
+
+void show_run(EditorContext& c) {
+    repaint_activity(c);
+    refresh_windows(c, false);
     showstep(c);
     showstep2(c);
 }

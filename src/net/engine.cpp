@@ -51,6 +51,7 @@ void Engine::initsim(bool automatic) {
     putfirstsuspect();
     kal_.clear();
     eos = RunEnd::Running;
+    eos_shown = false;
     stepphase = 0;
     event = 0;
     takt = 0;
@@ -108,6 +109,7 @@ void Engine::autosettling() {
             timestep(false);
             if (eos != RunEnd::Running) {
                 if (observer_ != nullptr) observer_->eosmessage();
+                eos_shown = observer_ != nullptr;
                 return;
             }
             if (observer_ != nullptr && observer_->break_settling(true)) {

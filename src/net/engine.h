@@ -62,6 +62,7 @@ class Engine {
     DisplaySettings display;            // display delay settings
     StepType steptyp = StepType::None;  // the button driving the run
     RunEnd eos = RunEnd::Running;       // end-of-simulation code
+    bool eos_shown = false;             // the observer has shown why the run ended (while settling)
     std::uint8_t stepphase = 0;         // 0 new step, 1 completions, 2 suspects
     Index transnr = 0;                  // the transition handled last
     std::int64_t event = 0;             // activations and completions

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/numtext.h"
+#include "net/distributions.h"
 
 namespace quorla {
 
@@ -41,6 +42,24 @@ std::uint32_t whole_field(float v, double high) {
     return std::uint32_t(std::min(t, high));
 }
 
+/// The start marking of the place that holds start cluster c, c's own tokens left out.
+std::uint64_t other_start_tokens(const Net& net, Index c) {
+    for (Index p = 1; p <= net.npla(); ++p) {
+        std::uint64_t others = 0;
+        bool holds = false;
+        std::size_t guard = 0;  // a chain that is broken or loops ends at the table's size
+        for (Index s = net.pla[p].anfmarkzeig; s != 0 && s <= net.naclu() && guard <= net.naclu();
+             s = Index(net.clu[s].lastcluster), ++guard) {
+            if (s == c)
+                holds = true;
+            else
+                others += net.clu[s].size;
+        }
+        if (holds) return others;
+    }
+    return 0;
+}
+
 }  // namespace
 
 const char* varioold(const Net& net, std::uint8_t kind, Index e) {
@@ -67,7 +86,10 @@ void vario(Net& net, std::uint8_t kind, Index e, float v) {
     if (!std::isfinite(v)) return;
     net.changed();
     if (kind == 1 && in(net.pla, e)) net.pla[e].kapazitaet = whole_field(v, 65535);
-    if (kind == 2 && in(net.clu, e)) net.clu[e].size = whole_field(v, 65535);
+    // A place's start marking stays within what a model file reads back, its other clusters counted.
+    if (kind == 2 && in(net.clu, e))
+        net.clu[e].size =
+            whole_field(v, 65535.0 - double(std::min<std::uint64_t>(other_start_tokens(net, e), 65535)));
     if (kind >= 3 && kind <= 6 && in(net.tra, e)) {
         float* p[] = {&net.tra[e].parameter1, &net.tra[e].parameter2, &net.tra[e].parameter3,
                       &net.tra[e].parameter4};
@@ -80,7 +102,10 @@ void vario(Net& net, std::uint8_t kind, Index e, float v) {
     }
     if (kind == 11 && in(net.tra, e)) net.tra[e].priority = std::uint8_t(whole_field(v, 255));
     if (kind == 12 && in(net.tra, e)) net.tra[e].probability = v;
-    if (kind == 13) net.settle = v > 0 ? Comp(round_even(std::min(double(v), 9.2e18))) : 0;
+    // A settling time is kept below the end that a model file reads back, so that a save after the
+    // binding is released still opens.
+    if (kind == 13)
+        net.settle = v > 0 ? Comp(round_even(std::min(double(v), std::nextafter(kSettleEnd, 0.0)))) : 0;
 }
 
 }  // namespace quorla

@@ -1,5 +1,6 @@
 #include "shell/mainmenu.h"
 
+#include "editor/editor.h"
 #include "shell/submenu.h"
 #include "toolkit/help.h"
 
@@ -15,6 +16,9 @@ void solvemenu(App& app) {
         if (row == 2 && app.analysis.solvemean) app.analysis.solvemean();
         if (row == 3 && sub.active[2] && app.analysis.solvetrial) app.analysis.solvetrial();
         if (row == 5 && app.analysis.solveanalyze) app.analysis.solveanalyze();
+        // The analyses leave the run where their last run ended: the screen shows it there.
+        EditorContext c = app.editor_context();
+        show_run(c);
         sub.active[2] = experiment_allowed();
     });
 }

@@ -7,6 +7,8 @@ namespace quorla {
 namespace {
 
 constexpr int bar_length = 237;
+// The time text and its " s" run from x 586 to 633, left of and under the percentage.
+constexpr int time_x = 586, time_width = 48;
 
 /// Runs draw with the strip current, then makes the window current before it current again.
 template <typename F>
@@ -33,6 +35,8 @@ void saveprogress(Toolkit& tk, std::string_view title) {
 void setprogress(Toolkit& tk) {
     in_strip(tk, [&] {
         boxdn(tk, 240, 5, bar_length, 11);
+        // A time shown before starts left of the percentage: none of it may stay beside the new bar.
+        boxcol(tk, time_x, 8, time_width, 8, tk.colours.cwindow);
         outstr(tk, 592, 8, "  0 %", tk.colours.cframe, tk.colours.cwindow);
     });
 }
@@ -48,7 +52,7 @@ void showprogress(Toolkit& tk, double f) {
 void timeprogress(Toolkit& tk, double t) {
     in_strip(tk, [&] {
         boxcol(tk, 240, 5, bar_length, 11, tk.colours.cwindow);
-        outreal(tk, 586, 8, t, 4, 0, tk.colours.cframe, tk.colours.cwindow);
+        outreal(tk, time_x, 8, t, 4, 0, tk.colours.cframe, tk.colours.cwindow);
         outstr(tk, 618, 8, " s", tk.colours.cframe, tk.colours.cwindow);
     });
 }

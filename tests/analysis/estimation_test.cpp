@@ -109,5 +109,33 @@ TEST(Estimation, BreakAndEndAreResultsOfTheirOwn) {
     EXPECT_EQ(control.messages, 1);
 }
 
+/// Counts the end-of-run messages that the engine gives its observer.
+struct EndCounter : EngineObserver {
+    int messages = 0;
+    void showevent(Index) override {}
+    void wait_ms(std::int64_t) override {}
+    bool break_settling(bool) override { return false; }
+    void eosmessage() override { ++messages; }
+    void execprog(const std::string&, const std::string&) override {}
+    std::int64_t ticks() override { return 0; }
+};
+
+TEST(Estimation, ANetThatEndsWhileSettlingIsAnnouncedOnce) {
+    // The token leaves in the first firing: automatic settling sees the net end, and the run with it.
+    for (const bool automatic : {true, false}) {
+        Net net = load_net("p a 1 r\nm 1 1\nt once k(1)\nv a k(1) 1\n");
+        net.settle = 10;
+        EndCounter screen;
+        Engine engine(net, &screen);
+        engine.watch.fxy = 20;
+        engine.watch.messnr = 1;
+        EstimationSettings settings;
+        settings.settlingc = automatic;
+        CountingControl control;
+        EXPECT_EQ(getsample(engine, net, settings, control).outcome, RunOutcome::Ended);
+        EXPECT_EQ(screen.messages + control.messages, 1) << automatic;
+    }
+}
+
 }  // namespace
 }  // namespace quorla::test

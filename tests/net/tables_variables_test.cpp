@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "net/customtable.h"
+#include "net/modelwriter.h"
 #include "net/trace_support.h"
 #include "net/variables.h"
 
@@ -118,6 +119,34 @@ TEST(Variables, StoringValues) {
     vario(net, 12, 1, std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(net.kan[1].parameter1, 1.0f);
     EXPECT_EQ(net.tra[1].probability, 1.0f);
+}
+
+TEST(Variables, ASettlingTimeStoredIsOneThatTheModelFileReadsBack) {
+    // An experiment over the settling time up to 1e19, then X declared as a capacity: the
+    // settling time is no longer bound, and the next save writes its number.
+    Net net = read_net("s x\np A 1 r\nm 0 1\nt a k(1)\nv A k(1) 0\n");
+    vario(net, 13, 0, 1e19f);
+    std::string field = "x";
+    varionew(net, field, 1, 1);
+    ASSERT_EQ(net.varx.kind, 1);
+    EXPECT_GT(double(net.settle), 9.1e18);  // as long as a model file can hold
+    const Net back = read_net(write_model(net));
+    EXPECT_EQ(back.settle, net.settle);
+}
+
+TEST(Variables, AStartMarkingStoredKeepsItsPlaceWithinWhatAModelFileReadsBack) {
+    // Two start clusters of one place on X: each takes the value as far as the place's start
+    // marking stays within 65535 in all; a save after X is declared elsewhere reads back.
+    Net net = read_net("p A 65535 r\nm 1 x 2 x\np B 1 r\nm 1 7\nt a k(1)\nv A k(1) 0\n");
+    ASSERT_EQ(net.varx.element.size(), 2u);
+    for (const Index c : net.varx.element) vario(net, 2, c, 40000);
+    EXPECT_EQ(net.clu[1].size + net.clu[2].size, 65535u);
+    vario(net, 2, 3, 40000);  // B alone
+    EXPECT_EQ(net.clu[3].size, 40000u);
+    std::string field = "x";
+    varionew(net, field, 1, 2);
+    const Net back = read_net(write_model(net));
+    EXPECT_EQ(back.clu.size(), net.clu.size());
 }
 
 }  // namespace

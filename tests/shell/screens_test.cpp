@@ -1,10 +1,12 @@
 // Every window of the shell opened and closed through the scripted host, each photographed into
 // QUORLA_SCREENSHOTS when that is set: logo, About, the dialogs, Model Info and the monitoring
 // windows during a run. Each window must also leave the screen as it found it.
+#include "editor/editor.h"
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
 #include "shell/filemenu.h"
 #include "shell/logo.h"
+#include "shell/mainmenu.h"
 #include "shell/modelio.h"
 #include "shell/optionsmenu.h"
 #include "shell/statistics.h"
@@ -91,6 +93,34 @@ TEST_F(Screens, ASeparatorRowIsALineAcrossTheSubmenu) {
     filemenu(app);
     takemenu(tk, app.menubar);
     EXPECT_TRUE(checked);
+}
+
+TEST_F(Screens, AfterAnAnalysisTheScreenShowsWhereTheRunStands) {
+    // The analyses run the net on without showing it, and leave it where their last run ended.
+    services.setcalendar();
+    app.shellstate.monitors.scope.scopescale = 0;
+    app.engine.watch.fxy2 = 8;  // QueueLength
+    app.engine.watch.messnr = 1;
+    services.setscope();
+    const auto samples = app.shellstate.monitors.scope.l;
+    app.analysis.solvemean = [&] {
+        initrnd(app.engine.rng);
+        app.engine.initsim(false);
+        for (int i = 0; i < 20; ++i) app.engine.timestep(false);
+        app.engine.watch.match = true;  // an observation of the analysis, not of the scope
+    };
+    host.key('M').key(27);
+    solvemenu(app);
+    ASSERT_GT(app.engine.time, 0);
+    EXPECT_EQ(app.shellstate.monitors.scope.l, samples);  // the scope samples only its own run
+    const std::vector<std::uint8_t> shown = tk.screen.pixels();
+    show_run(*context);  // the status values, the net's activity and the calendar as they are
+    EXPECT_TRUE(tk.screen.pixels() == shown) << "the screen still shows the run from before the analysis";
+    for (int* slot : {&app.editor.scopeflag, &app.editor.calflag}) {
+        activewindow(tk, *slot);
+        restorewindow(tk);
+        *slot = 0;
+    }
 }
 
 TEST_F(Screens, MonitoringWindowsDuringARun) {

@@ -34,6 +34,19 @@ TEST_F(ProgressTest, StripFillsByCellsAndLeavesTheDialogCurrent) {
     EXPECT_EQ(pixels(), before);
 }
 
+TEST_F(ProgressTest, ANewBarLeavesNothingOfTheTimeShownBefore) {
+    // Each Solve of an analysis starts a new bar in the strip that shows the previous one's time.
+    saveprogress(tk, "Solving Mean ...");
+    setprogress(tk);
+    const auto fresh = pixels();
+    for (double t : {0.05, 1234.0, 12345.0}) {
+        timeprogress(tk, t);
+        setprogress(tk);
+        EXPECT_EQ(pixels(), fresh) << t;
+    }
+    takeprogress(tk);
+}
+
 TEST_F(ProgressTest, AStripOpenedOverAnotherLeavesTheOuterOneToCloseItself) {
     pattern();
     const auto before = pixels();
