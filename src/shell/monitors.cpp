@@ -37,8 +37,11 @@ void plot_line(Toolkit& tk, int x1, int y1, int x2, int y2, std::uint8_t c) {
 
 /// Scrolls the plot and draws the strip of the newest sample.
 void draw_sample(Toolkit& tk, Scope& s, const Engine& run) {
-    s.dxx = s.scopescale == 0 ? 5 : int(std::trunc(double(run.time - s.lt) / double(s.t) * (A - 1)));
-    s.dxx = std::clamp(s.dxx, 0, A);
+    // A jump of model time wider than the plot scrolls it whole; the width is bounded before it
+    // becomes a pixel count, which it would overflow.
+    const double width =
+        s.scopescale == 0 ? 5.0 : std::trunc(double(run.time - s.lt) / double(s.t) * (A - 1));
+    s.dxx = int(std::clamp(width, 0.0, double(A)));
     Image before;
     const bool scroll = s.dxx > 0 && s.dxx < A;
     if (scroll) before = tk.screen.get_image(X + s.dxx, Y, X + A - 1, Y + B - 1);
@@ -123,6 +126,7 @@ void clearscope(Toolkit& tk, Scope& s, Engine& run) {
     run.watch.memo = run.watch.memo1 = run.watch.memo2 = 0;
     s.l = 1;
     s.av = 0;
+    s.lt = run.time;  // the time axis starts at the clear, also when a reset has taken the clock back
     boxcol(tk, X, Y, A - 1, B - 1, kPlot);
     outstr(tk, X - 16, Y + B - 10, "0", tk.colours.cframe, tk.colours.cwindow);
     outstr(tk, X, Y + B + 10, std::string(10, ' '), tk.colours.cframe, tk.colours.cwindow);

@@ -58,6 +58,29 @@ TEST_F(ScopeSeries, ByTimeTheScrollFollowsModelTimeAndEveryCallWeighsTheMean) {
     EXPECT_DOUBLE_EQ(s.ex, 1.0);
 }
 
+TEST_F(ScopeSeries, ByTimeTheScrollStartsAtTheClearAfterAReset) {
+    s.scopescale = 1;
+    sample(1, 0);
+    sample(1, 500);
+    sample(1, 500);                             // the last event of the run: the same instant, no scroll
+    app.engine.time = 0, app.engine.event = 0;  // Reset: the refresh clears the series
+    showscope(tk, s, app.net, app.engine, true);
+    app.engine.event = 1;
+    sample(1, 0);
+    sample(1, 10);
+    EXPECT_EQ(s.dxx, 2);  // measured from the reset run's start, not from time 500 of the old run
+}
+
+TEST_F(ScopeSeries, ByTimeAJumpWiderThanTheSpanScrollsTheWholePlot) {
+    s.scopescale = 1;
+    sample(1, 0);
+    sample(1, 0);
+    for (const Comp jump : {Comp(2000), Comp(4000000000000000000)}) {
+        sample(1, app.engine.time + jump);
+        EXPECT_EQ(s.dxx, Scope::a) << jump;
+    }
+}
+
 TEST_F(ScopeSeries, ASampleAboveTheTopRaisesItToARoundValue) {
     s.scopescale = 0;
     sample(3, 0);
