@@ -200,6 +200,8 @@ void close_slot(EditorContext& c, int& slot) {
     restorewindow(c.tk);
     activewindow(c.tk, 0);
     slot = 0;
+    // The picture put back is the one from when the window opened; a run may have gone on since.
+    repaint_activity(c);
 }
 
 /// Opens a monitoring window through open, marks it as a background window and keeps its slot.

@@ -25,6 +25,10 @@ void showstatus(EditorContext& c);
 /// n simulation buttons from (x, y), h apart; button `pressed` drawn pressed (0 none).
 void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
 
+/// The activity of every placed transition and the mark of every placed place, drawn anew; what
+/// lies under an open window is left alone.
+void repaint_activity(EditorContext& c);
+
 /// Shows a run just started anew: the activity of the net, the open monitoring windows and the
 /// status values.
 void show_new_run(EditorContext& c);

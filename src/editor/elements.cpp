@@ -174,6 +174,7 @@ void restoreall(EditorContext& c) {
     activewindow(c.tk, 0);
     showmark(c);
     e.markflag = false;
+    repaint_activity(c);  // what the windows covered shows the run as it stands, not as it was
     showstatus(c);
 }
 

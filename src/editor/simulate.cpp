@@ -6,15 +6,15 @@
 #include "toolkit/workpoll.h"
 
 namespace quorla {
-namespace {
 
-/// The activity of every placed transition and the mark of every placed place, drawn anew.
 void repaint_activity(EditorContext& c) {
     for (Index t = 1; t <= c.net.ntra(); ++t)
         if (c.net.tra[t].x != 0) paintaktivt(c, t, c.tk.colours.cscomand);
     for (Index p = 1; p <= c.net.npla(); ++p)
         if (c.net.pla[p].x != 0) paintaktivp(c, p, c.tk.colours.cframe);
 }
+
+namespace {
 
 /// Each open monitoring window shows the run's state; the scope only when asked, since it takes
 /// a sample of the run at each refresh.

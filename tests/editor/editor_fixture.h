@@ -17,6 +17,7 @@
 #include "support/scripted_host.h"
 #include "toolkit/poll.h"
 #include "toolkit/toolkit.h"
+#include "toolkit/windows.h"
 
 namespace quorla {
 
@@ -39,7 +40,10 @@ struct FakeServices : EditorServices {
     void setscope() override {}
     void showscope() override {}
     void editscope() override {}
-    void setcalendar() override {}
+    Toolkit* tk = nullptr;  // when set, the calendar is a real window where the shell opens it
+    void setcalendar() override {
+        if (tk != nullptr) savewindow(*tk, 420, 140, 205, 303, true);
+    }
     void showcalendar() override {}
     void setqueue() override {}
     void showqueue() override {}

@@ -274,6 +274,34 @@ TEST_F(EditorTest, TheNetShowsTheRunThatAnEditStartedAnew) {
     run_editor();
 }
 
+TEST_F(EditorTest, ClosingAWindowShowsTheRunAsItStandsUnderIt) {
+    services.tk = &tk;
+    host.type("p");
+    click_cell(2, 5);
+    host.type("t");
+    click_cell(8, 5);  // under the calendar window
+    host.type("a");
+    drag_cells(2, 5, 8, 5);
+    host.type("m");
+    click_cell(2, 5);
+    const Point t1 = cell(8, 5);
+    std::uint8_t idle = 0;
+    host.after(50).then([&] { idle = at(t1.x, t1.y); });
+    host.click(14, 270);  // the calendar opens over t1
+    host.after(500).type("v");
+    host.after(500).click(14, 270);  // t1 fired meanwhile; the calendar closes
+    host.after(50).then([&] {
+        ASSERT_EQ(ed.calflag, 0);
+        ASSERT_TRUE(net.tra[1].aktiv);
+        EXPECT_NE(at(t1.x, t1.y), idle);
+    });
+    host.after(500).click(14, 270);
+    host.after(500).type("r");  // t1 is idle again under the window
+    run_editor();               // leaving the editor closes the window too
+    ASSERT_FALSE(net.tra[1].aktiv);
+    EXPECT_EQ(at(t1.x, t1.y), idle);
+}
+
 TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
     // The net area without anything on it.
     const auto net_area = [&] {
