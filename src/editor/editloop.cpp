@@ -256,6 +256,28 @@ void toggle_queue(EditorContext& c) {
     showstatus(c);
 }
 
+/// Del with monitoring windows open: they are taken down while the element goes and the net is
+/// drawn again, which would otherwise draw over them and, once they closed, bring back the picture
+/// of the deleted element that they had kept; then they open again and show the net as it is.
+void delete_selection(EditorContext& c) {
+    EditorState& e = c.ed;
+    const bool scope = e.scopeflag != 0, calendar = e.calflag != 0, queue = e.queueflag != 0;
+    close_slot(c, e.scopeflag);
+    close_slot(c, e.calflag);
+    close_slot(c, e.queueflag);
+    delelement(c);
+    if (scope) open_monitor_window(c, e.scopeflag, [&] { c.services.setscope(); });
+    if (calendar) open_monitor_window(c, e.calflag, [&] { c.services.setcalendar(); });
+    if (queue) open_monitor_window(c, e.queueflag, [&] { c.services.setqueue(); });
+    activewindow(c.tk, 0);
+    if (scope || calendar || queue) {
+        c.services.showscope();
+        c.services.showcalendar();
+        c.services.showqueue();
+        showstatus(c);
+    }
+}
+
 bool in_window(const Toolkit& tk, int slot) {
     if (slot == 0) return false;
     const Window& w = tk.windows.win[std::size_t(slot)];
@@ -493,7 +515,7 @@ bool dispatch(EditorContext& c, int k) {
         return true;
     }
     if (k == Key::Left || k == Key::Right || k == Key::Up || k == Key::Down) arrow_key(c, k);
-    if (k == Key::Del) delelement(c);
+    if (k == Key::Del) delete_selection(c);
     if (k == Key::F1 && !open_monitor(e)) help(c.tk, "GRAPHIC EDITOR");
     if (k == Key::F2) (void)save(c);
     if (k == Key::F4) textual_edit(c);

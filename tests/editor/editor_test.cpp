@@ -302,6 +302,36 @@ TEST_F(EditorTest, ClosingAWindowShowsTheRunAsItStandsUnderIt) {
     EXPECT_EQ(at(t1.x, t1.y), idle);
 }
 
+TEST_F(EditorTest, DeletingUnderAMonitoringWindowKeepsTheWindowAndLeavesNoPictureOfTheElement) {
+    services.tk = &tk;
+    const auto calendar = [&] {  // the calendar window's own pixels, without its shadow
+        std::vector<std::uint8_t> shown;
+        for (int y = 140; y < 140 + 303 - 8; ++y)
+            for (int x = 420; x < 420 + 205 - 8; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    const Point t1 = cell(8, 5);
+    std::uint8_t empty = 0;
+    std::vector<std::uint8_t> window;
+    host.after(50).then([&] { empty = at(t1.x, t1.y); });
+    host.type("t");
+    click_cell(8, 5);
+    host.type("e");
+    host.after(500);
+    click_cell(8, 5);                // selected
+    host.after(500).click(14, 270);  // the calendar opens over it
+    host.after(50).then([&] { window = calendar(); });
+    host.key(Key::Del);
+    host.after(50).then([&] {
+        ASSERT_EQ(net.ntra(), 0u);
+        ASSERT_NE(ed.calflag, 0);
+        EXPECT_EQ(calendar(), window);  // nothing of the net was drawn over it
+    });
+    host.after(500).click(14, 270);
+    host.after(50).then([&] { EXPECT_EQ(at(t1.x, t1.y), empty); });
+    run_editor();
+}
+
 TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
     // The net area without anything on it.
     const auto net_area = [&] {
