@@ -392,15 +392,19 @@ bool pass(EditorContext& c) {
     return changed;
 }
 
-/// Paints (or erases, with erase set) the selected element.
+/// Paints (or erases, with erase set) the selected element. One outside the view is not drawn,
+/// nor erased: its picture would fall beside the net area, over the scroll bar and the status line.
 void paint_selected(EditorContext& c, bool erase) {
     const Index n = c.ed.movepos;
+    const View& v = c.view;
     switch (c.ed.movetyp) {
         case Selection::Place:
-            erase ? eraseplatz(c, n) : paintplatz(c, n);
+            if (!erase) paintplatz(c, n);
+            if (erase && v.visible(c.net.pla[n].x, c.net.pla[n].y)) eraseplatz(c, n);
             break;
         case Selection::Transition:
-            erase ? erasetrans(c, n) : painttrans(c, n);
+            if (!erase) painttrans(c, n);
+            if (erase && v.visible(c.net.tra[n].x, c.net.tra[n].y)) erasetrans(c, n);
             break;
         case Selection::InputArc:
         case Selection::OutputArc:

@@ -332,6 +332,27 @@ TEST_F(EditorTest, DeletingUnderAMonitoringWindowKeepsTheWindowAndLeavesNoPictur
     run_editor();
 }
 
+TEST_F(EditorTest, EditingAnElementBelowTheLastRowShownLeavesTheStatusLineAlone) {
+    const auto below_net = [&] {  // the scroll bar and the status line
+        std::vector<std::uint8_t> shown;
+        for (int y = view.ypix2 + 1; y <= Screen::max_y; ++y)
+            for (int x = 0; x < 588; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> before;
+    host.click(300, 100);  // the pointer leaves the menu bar, whose tooltips cover the status line
+    host.after(500).then([&] { before = below_net(); });
+    host.type("p");
+    host.click(300, view.ypix2 - 4);  // the strip under the last whole row: a place one row further down
+    host.then([&] { ASSERT_FALSE(view.visible(net.pla[1].x, net.pla[1].y)); });
+    host.after(500).click(560, 302);  // its window's name field
+    host.type("q\r");
+    host.click(300, 100);  // outside: the dialog ends
+    host.after(50).then([&] { EXPECT_EQ(below_net(), before); });
+    run_editor();
+    EXPECT_EQ(net.pla[1].name, "q");
+}
+
 TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {
     // The net area without anything on it.
     const auto net_area = [&] {
