@@ -62,6 +62,15 @@ void end_message(EditorContext& c) {
     if (c.engine.eos != RunEnd::Running) c.services.eosmessage();
 }
 
+/// A run that ended at the time range stays ended until a reset, and says so again: a step past
+/// it would go on without the transition that could not be scheduled, and end with a net that
+/// looks dead although that transition is enabled.
+bool past_time_range(EditorContext& c) {
+    if (c.engine.eos != RunEnd::TimeRange) return false;
+    c.services.eosmessage();
+    return true;
+}
+
 }  // namespace
 
 void show_new_run(EditorContext& c) {
@@ -86,7 +95,7 @@ void newreset(EditorContext& c) {
 }
 
 void stepevent(EditorContext& c) {
-    if (all_placed(c.net)) {
+    if (all_placed(c.net) && !past_time_range(c)) {
         c.engine.timestep(true);
         showstep(c);
         showstep2(c);
@@ -96,7 +105,7 @@ void stepevent(EditorContext& c) {
 }
 
 void stepstep(EditorContext& c) {
-    if (all_placed(c.net)) {
+    if (all_placed(c.net) && !past_time_range(c)) {
         c.engine.timestep(false);
         showstep(c);
         showstep2(c);
@@ -106,7 +115,7 @@ void stepstep(EditorContext& c) {
 }
 
 void runslow(EditorContext& c) {
-    if (!all_placed(c.net)) return;
+    if (!all_placed(c.net) || past_time_range(c)) return;
     WorkPoll poll(c.tk, true);
     do {
         c.engine.timestep(false);
@@ -118,6 +127,7 @@ void runslow(EditorContext& c) {
 }
 
 void runfast(EditorContext& c) {
+    if (past_time_range(c)) return;
     c.tk.input.sleepenable = false;
     WorkPoll poll(c.tk);
     // The counters are drawn once for each frame shown, just before it.

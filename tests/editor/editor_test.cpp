@@ -428,6 +428,40 @@ TEST_F(EditorTest, ADeadNetEndsItsRunWithTheEndMessage) {
     EXPECT_EQ(engine.eos, RunEnd::Dead);
 }
 
+TEST_F(EditorTest, ARunEndedAtTheTimeRangeStaysEndedUntilAReset) {
+    host.type("p");
+    click_cell(2, 2);
+    host.type("t");
+    click_cell(4, 2);
+    host.type("a");
+    drag_cells(2, 2, 4, 2);
+    drag_cells(4, 2, 2, 2);
+    host.type("m");
+    click_cell(2, 2);
+    host.then([&] {
+        net.tra[1].parameter1 = 5e18f;  // a second firing would end past the clock
+        net.pla[1].kapazitaet = 2;      // room for the token that comes back
+    });
+    host.type("rss");
+    std::int64_t events = 0;
+    host.then([&] {
+        ASSERT_EQ(engine.eos, RunEnd::TimeRange);
+        ASSERT_EQ(services.eos_messages, 1);
+        events = engine.event;
+    });
+    for (const char* k : {"s", "v", "l", "f"}) {
+        host.type(k);
+        host.then([&, k] {
+            EXPECT_EQ(engine.eos, RunEnd::TimeRange) << k;  // not a dead net: the transition is enabled
+            EXPECT_EQ(engine.event, events) << k;
+        });
+    }
+    host.type("r");
+    host.then([&] { EXPECT_EQ(engine.eos, RunEnd::Running); });
+    run_editor();
+    EXPECT_EQ(services.eos_messages, 5);  // each button says again how the run ended
+}
+
 TEST_F(EditorTest, ATextDrawnLeftwardsAndUpwardsTakesTheSameFrame) {
     // Corners a fifth of a cell past the grid lines, so that each rounds to its line either way.
     const int x1 = view.px(1.2), y1 = view.py(1.2), x2 = view.px(4.2), y2 = view.py(3.2);
