@@ -61,8 +61,9 @@ bool next_click_inside(Toolkit& tk) {
     }
     const Window& w = current_window(tk);
     const int k = tk.input.key;
-    const bool mouse =
-        k == Key::LeftPress || k == Key::LeftHeld || k == Key::RightPress || k == Key::LeftDouble;
+    // The poll hands a right press over as Esc; the right button still down tells it from the key.
+    const bool right_press = k == Key::Escape && (tk.input.buttons & 2) != 0;
+    const bool mouse = k == Key::LeftPress || k == Key::LeftHeld || right_press;
     return !mouse || areaxy(tk.input.mouse_clicked_x, tk.input.mouse_clicked_y, w.x, w.y, w.dx, w.dy);
 }
 

@@ -103,6 +103,24 @@ TEST(QueueWindow, FreeRoomIsNeverNegative) {
 namespace quorla::testing {
 namespace {
 
+TEST_F(ShellApp, ARightClickOutsideEndsTheSettingsOfTheScopeAndTheQueueWindow) {
+    pla p;
+    p.name = "p";
+    app.net.pla.push_back(p);
+    services.setscope();
+    host.click(200, 350, 2).key(27).click(5, 470, 2);  // inside, the Esc key, then outside
+    services.editscope();
+    activewindow(tk, app.editor.scopeflag);
+    restorewindow(tk);
+    app.editor.scopeflag = 0;
+    services.setqueue();
+    host.click(5, 470, 2);
+    services.editqueue();
+    activewindow(tk, app.editor.queueflag);
+    restorewindow(tk);
+    app.editor.queueflag = 0;
+}
+
 TEST_F(ShellApp, TheScopesTimeSpanStaysWithinTheTimeCounter) {
     // A span past the counter's range would turn negative and run the plot backwards.
     services.setscope();
