@@ -27,7 +27,7 @@ bool equal_nocase(std::string_view a, std::string_view b);
 /// True when text holds nothing but blanks, tabs and line ends.
 bool blank_text(std::string_view text);
 
-/// Splits text into lines at LF, dropping a CR before it; a final line without LF is kept.
+/// Splits text into lines at CR LF, LF or a lone CR; a final line without a line end is kept.
 std::vector<std::string> split_lines(std::string_view text);
 
 }  // namespace quorla
