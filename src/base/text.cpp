@@ -41,6 +41,11 @@ bool equal_nocase(std::string_view a, std::string_view b) {
 
 bool blank_text(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+std::size_t extension_point(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    return name.find('.', slash == std::string_view::npos ? 0 : slash + 1);
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;

@@ -280,7 +280,7 @@ bool testcreate(const std::string& name) {
 }
 
 std::string with_extension(const std::string& name, const std::string& ext) {
-    const auto dot = name.find('.');
+    const auto dot = extension_point(name);
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + ext;
 }
 

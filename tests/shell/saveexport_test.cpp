@@ -99,6 +99,9 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     EXPECT_EQ(with_extension("net1", "dxf"), "net1.dxf");
     EXPECT_EQ(with_extension("net1.old", "dxf"), "net1.dxf");
     EXPECT_EQ(with_extension("net1.", "pel"), "net1.pel");
+    // A typed folder keeps its points.
+    EXPECT_EQ(with_extension("../net1", "pel"), "../net1.pel");
+    EXPECT_EQ(with_extension("./v1.0/net1.old", "dxf"), "./v1.0/net1.dxf");
 }
 
 TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {

@@ -205,6 +205,8 @@ TEST(EditorNamesTest, BackupAndSaveAsNames) {
     EXPECT_EQ(save_as_name("other", "noname.tst"), "other.tst");
     EXPECT_EQ(save_as_name("", "noname.tst"), "noname.tst");
     EXPECT_EQ(save_as_name("a.txt", "noname.tst"), "a.txt");
+    EXPECT_EQ(save_as_name("../other", "noname.tst"), "../other.tst");  // a typed folder keeps its points
+    EXPECT_EQ(save_as_name("other", "v1.0/noname"), "other");
 }
 
 }  // namespace
