@@ -62,10 +62,11 @@ void EditorSession::open_window() {
 
 void EditorSession::draw_labels() {
     small_font(tk_);
-    const int y = status_y() + 4;
-    outstr(tk_, 14, y, "line      col ", tk_.colours.cedge2, no_bar);
-    boxdn(tk_, 38, status_y() + 5, 26, 11);
-    boxdn(tk_, 90, status_y() + 5, 26, 11);
+    const int y = status_y() + 4, wider = status_wider_;
+    outstr(tk_, 14, y, "line", tk_.colours.cedge2, no_bar);
+    outstr(tk_, 74 + wider, y, "col ", tk_.colours.cedge2, no_bar);
+    boxdn(tk_, 38, status_y() + 5, 26 + wider, 11);
+    boxdn(tk_, 90 + wider, status_y() + 5, 26, 11);
 }
 
 void EditorSession::position_at(int line) {
@@ -109,9 +110,23 @@ void EditorSession::draw_text_area() {
 void EditorSession::draw_status() {
     small_font(tk_);
     const int y = status_y() + 4;
-    outint(tk_, 40, y, line(), 3, tk_.colours.cscomand, tk_.colours.cwindow);
-    outint(tk_, 94, y, col_, 2, tk_.colours.cscomand, tk_.colours.cwindow);
-    outstr(tk_, 130, y, modified_ ? "*" : " ", tk_.colours.cscomand, tk_.colours.cwindow);
+    // A text of more than 9999 lines widens the line number's box, and what follows it moves right by
+    // as much: every digit stays inside the box, and none is left behind when the number gets shorter.
+    const int digits = static_cast<int>(std::to_string(std::max(text_.count(), line())).size());
+    const int wider = std::max(digits - 4, 0) * char_w;
+    if (wider != status_wider_) {
+        status_wider_ = wider;
+        boxcol(tk_, 6, status_y() + 2, 261, 16, tk_.colours.cwindow);
+        draw_labels();
+    }
+    if (wider == 0) {
+        outint(tk_, 40, y, line(), 3, tk_.colours.cscomand, tk_.colours.cwindow);
+    } else {
+        boxcol(tk_, 40, y + 3, 23 + wider, 8, tk_.colours.cwindow);
+        outstr(tk_, 40, y, intstr(line(), digits), tk_.colours.cscomand, no_bar);
+    }
+    outint(tk_, 94 + wider, y, col_, 2, tk_.colours.cscomand, tk_.colours.cwindow);
+    outstr(tk_, 130 + wider, y, modified_ ? "*" : " ", tk_.colours.cscomand, tk_.colours.cwindow);
 }
 
 void EditorSession::draw_cursor(bool on) {

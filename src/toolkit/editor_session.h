@@ -60,6 +60,7 @@ class EditorSession {
     bool modified_ = false, redraw_ = true, first_ = true;
     bool done_ = false;
     bool slider_fresh_ = false;
+    int status_wider_ = 0;  // pixels the line number's box is widened by for a long text
 };
 
 }  // namespace quorla

@@ -157,6 +157,23 @@ TEST_F(EditorTest, SecondSearchFindsTheNextOccurrenceAndAMissShowsAMessage) {
     EXPECT_EQ(r.col, 1);
 }
 
+TEST_F(EditorTest, TheLineNumberOfALongTextStaysInsideItsBoxAndLeavesNoDigitBehind) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file(std::vector<std::string>(12000, "x"))));
+    const int sy = ey + maxedit * 10 + 28;  // the status line
+    std::vector<std::uint8_t> at_first;
+    const auto status = [&] {
+        std::vector<std::uint8_t> p;
+        for (int y = sy; y < sy + 20; ++y)
+            for (int x = ex + 4; x < ex + 268; ++x) p.push_back(at(x, y));
+        return p;
+    };
+    host.then([&] { at_first = status(); });
+    host.key(Key::CtrlPgDn).then([&] { screenshot("editor_line_12000"); });
+    host.key(Key::CtrlPgUp).then([&] { EXPECT_EQ(status(), at_first); });  // back at line 1
+    host.key(Key::Escape);
+    (void)editfile(tk, request("EDIT"));
+}
+
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     ASSERT_TRUE(write_file_safely(path("English.hlp"),
                                   text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
