@@ -145,6 +145,20 @@ TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
     host.key(Key::Enter);
     show_syntax_error(tk, settings.colours, SyntaxError{3, 7, 5});
     EXPECT_EQ(tk.screen.pixels(), before);  // closed: what it covered is back
+    // A column of three digits (an error far along a long line) stays inside its box: right of the
+    // box's light right edge there is no digit.
+    host.then([&] {
+        for (int y = 205 + 33; y < 205 + 44; ++y) {
+            bool past_edge = false;
+            for (int x = 195 + 186; x < 195 + 260; ++x) {
+                past_edge = past_edge || at(x, y) == tk.colours.cedge1;
+                EXPECT_FALSE(past_edge && at(x, y) == settings.colours.csdata) << x << ", " << y;
+            }
+        }
+    });
+    host.key(Key::Enter);
+    show_syntax_error(tk, settings.colours, SyntaxError{3, 8, 128});
+    EXPECT_EQ(tk.screen.pixels(), before);
 }
 
 TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
