@@ -105,7 +105,7 @@ class FileDialog {
     ListState files_;
     int ndrives_ = 0;
     std::string name_;        // the name being edited
-    bool from_list_ = false;  // name_ is a true name chosen from the list
+    bool from_list_ = false;  // name_ was chosen from the list, not typed: it is not cut at a blank
     std::string field_;       // the combo box's text
     bool accepted_ = false;
     bool relist_ = false;  // the list was read again: every control draws anew
@@ -207,7 +207,8 @@ bool FileDialog::pass() {
     const int before = formats_.chosen();
     selectbox(tk_, kFormatX, kFormatY, formats_, 12, save_ ? 12 : 2, kRowH);
     if (formats_.chosen() != before) {
-        from_list_ = false;
+        // A name chosen from the list stays untyped with its new extension: Ok takes the name the
+        // field shows, blanks and all.
         name_ = with_extension(name_, ext());
         read_list();
         return false;

@@ -113,6 +113,18 @@ TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
     EXPECT_EQ(app.net.npla(), 3u);
 }
 
+TEST_F(SaveExport, ANameFromTheListKeepsItsBlanksWhenTheFormatChanges) {
+    put_file(dir + "my model.pel", shell_data("parallel.pel"));
+    put_file(dir + "my model.peb", shell_data("parallel.pel"));
+    put_file(dir + "my.peb", shell_data("queues.pel"));
+    // Row 2 "my model.pel" is clicked; Ctrl-Y opens the Format list, Down and Enter choose the
+    // backups; Ok opens the file that the field shows.
+    host.key('O').click(232, 200).key(25).key(Key::Down).key(13).click(385, 176).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my model.peb");
+    EXPECT_EQ(app.net.npla(), 3u);
+}
+
 TEST_F(SaveExport, PrintOnEachDevice) {
     const std::string port = dir + "lpt1";
     setenv("QUORLA_LPT1", port.c_str(), 1);
