@@ -131,8 +131,15 @@ void EditorSession::draw_status() {
 
 void EditorSession::draw_cursor(bool on) {
     small_font(tk_);
-    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow,
-           no_bar);
+    {
+        // Behind column 80 the cursor reaches the slider: it is cut at the gap before it, so that
+        // neither drawing nor erasing it marks the slider's edge.
+        DrawStateGuard guard(tk_.screen);
+        const Viewport v = tk_.screen.viewport();
+        tk_.screen.set_viewport(v.x1, v.y1, std::min(v.x2, v.x1 + text_right + 2), v.y2, true);
+        outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_",
+               on ? tk_.colours.cscomand : tk_.colours.cwindow, no_bar);
+    }
     if (!on && line() <= text_.count()) {
         // The erased underscore may have crossed the character above it: that one is drawn again.
         const std::string& l = text_.lines[static_cast<std::size_t>(line() - 1)];

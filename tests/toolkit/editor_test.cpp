@@ -174,6 +174,22 @@ TEST_F(EditorTest, TheLineNumberOfALongTextStaysInsideItsBoxAndLeavesNoDigitBehi
     (void)editfile(tk, request("EDIT"));
 }
 
+TEST_F(EditorTest, TheCursorBehindColumn80LeavesTheSliderWhole) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file({std::string(79, 'R'), "Q"})));
+    std::vector<std::uint8_t> edge;
+    const auto slider_edge = [&] {
+        std::vector<std::uint8_t> p;
+        for (int y = ey + 22; y < ey + 22 + maxedit * 10 + 6; ++y)
+            for (int x = ex + 493; x < ex + 496; ++x) p.push_back(at(x, y));
+        return p;
+    };
+    host.then([&] { edge = slider_edge(); });
+    host.key(Key::End).type("z").then([&] { EXPECT_EQ(slider_edge(), edge); });  // the cursor in column 81
+    host.key(Key::Down).then([&] { EXPECT_EQ(slider_edge(), edge); });           // and erased there
+    host.key(Key::Escape).key(Key::Enter);
+    (void)editfile(tk, request("EDIT"));
+}
+
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     ASSERT_TRUE(write_file_safely(path("English.hlp"),
                                   text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
