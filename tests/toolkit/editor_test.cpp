@@ -190,6 +190,19 @@ TEST_F(EditorTest, TheCursorBehindColumn80LeavesTheSliderWhole) {
     (void)editfile(tk, request("EDIT"));
 }
 
+TEST_F(EditorTest, ASearchGoesOnPastAMatchBeyondColumn80) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file({std::string(84, '.') + "ab", "x", "ab"})));
+    const int fx = ex + 170 + 54, fy = ey + 75 + 32;
+    ctrl('f');
+    host.click(fx, fy).type("ab").key(Key::Enter);  // line 1, column 85: the cursor stands at 80
+    ctrl('f');
+    host.key(Key::Enter);  // the next one is on line 3
+    host.key(Key::Escape);
+    const EditResult r = editfile(tk, request("EDIT"));
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.col, 1);
+}
+
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     ASSERT_TRUE(write_file_safely(path("English.hlp"),
                                   text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
