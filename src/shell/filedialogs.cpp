@@ -109,6 +109,9 @@ class FileDialog {
     std::string field_;       // the combo box's text
     bool accepted_ = false;
     bool relist_ = false;  // the list was read again: every control draws anew
+    // A click on a folder or drive row has shown a new list: the rest of a double click (its second
+    // press, taken as Enter, and that press's release) belongs to the old one.
+    int rest_of_click_ = 0;
 };
 
 void FileDialog::read_list() {
@@ -176,15 +179,17 @@ void FileDialog::choose_drive(const std::string& row) {
 void FileDialog::choose_row(int act) {
     const int i = files_.chosen();
     if (i < 0) return;
-    if (i < listing_.nsub) {
-        enter_directory(listing_.rows[static_cast<std::size_t>(i)]);
-    } else if (i < listing_.ndir()) {
+    if (i < listing_.nsub || i >= listing_.ndir()) {
+        if (i < listing_.nsub)
+            enter_directory(listing_.rows[static_cast<std::size_t>(i)]);
+        else
+            choose_drive(files_.entries[static_cast<std::size_t>(i)]);
+        if (relist_ && act == Act::ListRow) rest_of_click_ = 2;
+    } else {
         // A file from the list keeps its true name, however long or odd.
         name_ = listing_.rows[static_cast<std::size_t>(i)].true_name;
         from_list_ = true;
         if (save_ || act == Act::ListRow) tk_.dialog.act = 0;
-    } else {
-        choose_drive(files_.entries[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -202,6 +207,16 @@ bool FileDialog::confirm() {
 
 bool FileDialog::pass() {
     int& act = tk_.dialog.act;
+    if (rest_of_click_ > 0 && !tk_.dialog.first) {
+        int& k = tk_.input.key;
+        const bool rest =
+            rest_of_click_ == 2 ? k == Key::Enter && tk_.input.double_click : k == Key::LeftRelease;
+        rest_of_click_ = rest ? rest_of_click_ - 1 : 0;
+        if (rest) {
+            k = Key::Consumed;
+            return false;
+        }
+    }
     if (tk_.dialog.first) msbox(tk_, kPathX, kPathY, kPathChars, 10, cut(app_.path, kPathChars));
     act = 0;
     const int before = formats_.chosen();

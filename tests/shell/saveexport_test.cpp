@@ -125,6 +125,25 @@ TEST_F(SaveExport, ANameFromTheListKeepsItsBlanksWhenTheFormatChanges) {
     EXPECT_EQ(app.net.npla(), 3u);
 }
 
+TEST_F(SaveExport, ADoubleClickOnAFolderRowMovesOneFolder) {
+    std::filesystem::create_directories(dir + "a/b");
+    std::filesystem::create_directories(dir + "z");
+    const std::string top = app.path;
+    // Rows of the top folder: "..", A, Z and the files. A double click on A enters it; there, one on
+    // ".." leads back up, one folder and no more.
+    host.key('O').double_click(232, 200).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top + "a/");
+    host.key('O').double_click(232, 188).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top);
+    // A double click on a file row still opens it: row 4 is other.pel.
+    put_file(dir + "other.pel", shell_data("parallel.pel"));
+    host.key('O').double_click(232, 227).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "other.pel");
+}
+
 TEST_F(SaveExport, PrintOnEachDevice) {
     const std::string port = dir + "lpt1";
     setenv("QUORLA_LPT1", port.c_str(), 1);
