@@ -144,6 +144,14 @@ TEST_F(SaveExport, ADoubleClickOnAFolderRowMovesOneFolder) {
     EXPECT_EQ(app.filename, "other.pel");
 }
 
+TEST_F(SaveExport, AClickBelowTheRowsOfAShortListChoosesNothing) {
+    const std::string top = app.path;
+    // Rows "..", queues.pel and the drive; the click lands on the list's empty fifth row.
+    host.key('O').click(232, 253).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top);
+}
+
 TEST_F(SaveExport, PrintOnEachDevice) {
     const std::string port = dir + "lpt1";
     setenv("QUORLA_LPT1", port.c_str(), 1);
