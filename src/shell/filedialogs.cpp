@@ -128,9 +128,11 @@ void FileDialog::read_list() {
 void FileDialog::draw_short_list() {
     msbox(tk_, kFileX - 3, kFileY - 4, 14, kRowH, field_);
     const int dialog = tk_.windows.pwin;
-    setlist(tk_, ListView{kFileX - 3, kFileY + kRowH - 2, 12, kFileRows, kRowH, true}, files_);
+    const ListView view{kFileX - 3, kFileY + kRowH - 2, 12, kFileRows, kRowH, true};
+    setlist(tk_, view, files_);
     forgetwindow(tk_, tk_.windows.pwin);  // the list stays on the screen as part of the dialog
     activewindow(tk_, dialog);
+    highlight_chosen(tk_, view, files_);  // the row that Enter takes shows before any input
     tk_.dialog.first = true;
     (void)input(tk_, kFileX, kFileY, field_, 14, input_colours(tk_), false);
 }

@@ -169,6 +169,10 @@ void show_position(Toolkit& tk, const ListView& v, const ListState& l, int& old_
 
 }  // namespace
 
+void highlight_chosen(Toolkit& tk, const ListView& v, const ListState& l) {
+    draw_row(tk, v, l, v.x, v.y, l.sel, true);
+}
+
 void getlist(Toolkit& tk, const ListView& v, ListState& l) {
     clamp_position(v, l);
     draw_row(tk, v, l, v.x, v.y, l.sel, true);

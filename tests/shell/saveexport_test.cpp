@@ -152,6 +152,12 @@ TEST_F(SaveExport, AClickBelowTheRowsOfAShortListChoosesNothing) {
     EXPECT_EQ(app.path, top);
 }
 
+TEST_F(SaveExport, AShortListShowsTheRowThatEnterTakesAtOnce) {
+    // Rows "..", queues.pel and the drive: before any input, ".." is highlighted (colour 3).
+    host.key('O').then([&] { EXPECT_EQ(tk.screen.pixels()[188 * Screen::width + 272], 3); }).key(27).key(27);
+    filemenu(app);
+}
+
 TEST_F(SaveExport, PrintOnEachDevice) {
     const std::string port = dir + "lpt1";
     setenv("QUORLA_LPT1", port.c_str(), 1);
