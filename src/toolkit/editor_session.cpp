@@ -237,6 +237,9 @@ void EditorSession::run() {
 }
 
 bool EditorSession::one_pass() {
+    // The second press of a double click reaches the editor as Enter; here it is the press it was,
+    // so a double click on the text places the cursor and splits no line.
+    if (tk_.input.key == Key::Enter && tk_.input.double_click) tk_.input.key = Key::LeftPress;
     if (text_mode_) {
         if (text_mode_pass()) return false;
     } else {

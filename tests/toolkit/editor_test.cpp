@@ -203,6 +203,14 @@ TEST_F(EditorTest, ASearchGoesOnPastAMatchBeyondColumn80) {
     EXPECT_EQ(r.col, 1);
 }
 
+TEST_F(EditorTest, ADoubleClickInTheTextPlacesTheCursorAndSplitsNoLine) {
+    host.double_click(ex + 6 * 3 + 2, ey + 10 * 2 + 21);  // line 2, column 3
+    host.key(Key::Escape);                                // nothing changed: the editor closes without asking
+    const EditResult r = editfile(tk, request("EDIT"));
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.col, 3);
+}
+
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     ASSERT_TRUE(write_file_safely(path("English.hlp"),
                                   text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
