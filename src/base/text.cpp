@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include <algorithm>
+
 namespace quorla {
 
 void left(std::string& s) {
@@ -39,16 +41,20 @@ bool equal_nocase(std::string_view a, std::string_view b) {
 
 bool blank_text(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
+std::size_t extension_point(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    return name.find('.', slash == std::string_view::npos ? 0 : slash + 1);
+}
+
 std::vector<std::string> split_lines(std::string_view text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
-        if (end == std::string_view::npos) end = text.size();
-        std::string line(text.substr(start, end - start));
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(std::move(line));
-        start = end + 1;
+        // A line ends at CR LF, at LF, or at a CR alone, as some editors end their lines: the text
+        // editor then shows the lines that the model reader counts.
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.emplace_back(text.substr(start, end - start));
+        start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
     }
     return lines;
 }

@@ -24,10 +24,14 @@ std::string lowcased(std::string_view s);
 /// True when a and b are equal without regard to ASCII case.
 bool equal_nocase(std::string_view a, std::string_view b);
 
+/// Where the extension of a file name begins: its first point after the last "/", so that a folder
+/// typed with the name ("../net", "v1.0/net") keeps its points. npos when it has none.
+std::size_t extension_point(std::string_view name);
+
 /// True when text holds nothing but blanks, tabs and line ends.
 bool blank_text(std::string_view text);
 
-/// Splits text into lines at LF, dropping a CR before it; a final line without LF is kept.
+/// Splits text into lines at CR LF, LF or a lone CR; a final line without a line end is kept.
 std::vector<std::string> split_lines(std::string_view text);
 
 }  // namespace quorla

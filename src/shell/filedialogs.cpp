@@ -105,10 +105,13 @@ class FileDialog {
     ListState files_;
     int ndrives_ = 0;
     std::string name_;        // the name being edited
-    bool from_list_ = false;  // name_ is a true name chosen from the list
+    bool from_list_ = false;  // name_ was chosen from the list, not typed: it is not cut at a blank
     std::string field_;       // the combo box's text
     bool accepted_ = false;
     bool relist_ = false;  // the list was read again: every control draws anew
+    // A click on a folder or drive row has shown a new list: the rest of a double click (its second
+    // press, taken as Enter, and that press's release) belongs to the old one.
+    int rest_of_click_ = 0;
 };
 
 void FileDialog::read_list() {
@@ -125,9 +128,11 @@ void FileDialog::read_list() {
 void FileDialog::draw_short_list() {
     msbox(tk_, kFileX - 3, kFileY - 4, 14, kRowH, field_);
     const int dialog = tk_.windows.pwin;
-    setlist(tk_, ListView{kFileX - 3, kFileY + kRowH - 2, 12, kFileRows, kRowH, true}, files_);
+    const ListView view{kFileX - 3, kFileY + kRowH - 2, 12, kFileRows, kRowH, true};
+    setlist(tk_, view, files_);
     forgetwindow(tk_, tk_.windows.pwin);  // the list stays on the screen as part of the dialog
     activewindow(tk_, dialog);
+    highlight_chosen(tk_, view, files_);  // the row that Enter takes shows before any input
     tk_.dialog.first = true;
     (void)input(tk_, kFileX, kFileY, field_, 14, input_colours(tk_), false);
 }
@@ -176,15 +181,17 @@ void FileDialog::choose_drive(const std::string& row) {
 void FileDialog::choose_row(int act) {
     const int i = files_.chosen();
     if (i < 0) return;
-    if (i < listing_.nsub) {
-        enter_directory(listing_.rows[static_cast<std::size_t>(i)]);
-    } else if (i < listing_.ndir()) {
+    if (i < listing_.nsub || i >= listing_.ndir()) {
+        if (i < listing_.nsub)
+            enter_directory(listing_.rows[static_cast<std::size_t>(i)]);
+        else
+            choose_drive(files_.entries[static_cast<std::size_t>(i)]);
+        if (relist_ && act == Act::ListRow) rest_of_click_ = 2;
+    } else {
         // A file from the list keeps its true name, however long or odd.
         name_ = listing_.rows[static_cast<std::size_t>(i)].true_name;
         from_list_ = true;
         if (save_ || act == Act::ListRow) tk_.dialog.act = 0;
-    } else {
-        choose_drive(files_.entries[static_cast<std::size_t>(i)]);
     }
 }
 
@@ -202,12 +209,23 @@ bool FileDialog::confirm() {
 
 bool FileDialog::pass() {
     int& act = tk_.dialog.act;
+    if (rest_of_click_ > 0 && !tk_.dialog.first) {
+        int& k = tk_.input.key;
+        const bool rest =
+            rest_of_click_ == 2 ? k == Key::Enter && tk_.input.double_click : k == Key::LeftRelease;
+        rest_of_click_ = rest ? rest_of_click_ - 1 : 0;
+        if (rest) {
+            k = Key::Consumed;
+            return false;
+        }
+    }
     if (tk_.dialog.first) msbox(tk_, kPathX, kPathY, kPathChars, 10, cut(app_.path, kPathChars));
     act = 0;
     const int before = formats_.chosen();
     selectbox(tk_, kFormatX, kFormatY, formats_, 12, save_ ? 12 : 2, kRowH);
     if (formats_.chosen() != before) {
-        from_list_ = false;
+        // A name chosen from the list stays untyped with its new extension: Ok takes the name the
+        // field shows, blanks and all.
         name_ = with_extension(name_, ext());
         read_list();
         return false;
@@ -280,7 +298,7 @@ bool testcreate(const std::string& name) {
 }
 
 std::string with_extension(const std::string& name, const std::string& ext) {
-    const auto dot = name.find('.');
+    const auto dot = extension_point(name);
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + ext;
 }
 

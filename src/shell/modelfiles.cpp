@@ -49,7 +49,7 @@ std::string model_file_name(const std::string& dir, const std::string& name) {
     // Reading finds a file whatever the case of its name; saving writes over that same file.
     if (name.size() >= 4 && equal_nocase(std::string_view(name).substr(name.size() - 4), ".pel"))
         return resolve_name(dir + name);
-    const std::size_t dot = name.find('.');
+    const std::size_t dot = extension_point(name);
     return resolve_name(dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel");
 }
 

@@ -48,7 +48,7 @@ void eosmessage(Toolkit& tk, Engine& run) {
 
 std::string log_name(const std::string& typed) {
     std::string name = trimmed(typed);
-    const auto dot = name.find('.');
+    const auto dot = extension_point(name);
     if (dot == std::string::npos) return name + ".log";
     return name.substr(0, dot + 1) + "log";
 }

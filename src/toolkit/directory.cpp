@@ -100,7 +100,8 @@ bool existpath(const std::string& p) {
         do q.pop_back();
         while (!q.empty() && q.back() != '/');
     }
-    return !q.empty() && directory_exists(q);
+    // A folder that cannot be listed is not entered: its list would be empty, with no way up.
+    return !q.empty() && list_directory(q).has_value();
 }
 
 }  // namespace quorla

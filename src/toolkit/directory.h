@@ -39,7 +39,7 @@ DirListing readdir(const std::string& path, const std::string& mask);
 std::vector<std::string> readdrive(int& current);
 /// True when the current directory can be listed; otherwise shows "Drive not ready".
 [[nodiscard]] bool driveready(Toolkit& tk);
-/// True when the directory p exists; a trailing ".." part is dropped first.
+/// True when the directory p exists and can be listed; a trailing ".." part is dropped first.
 [[nodiscard]] bool existpath(const std::string& p);
 
 }  // namespace quorla

@@ -22,7 +22,7 @@ std::string backup_name(const std::string& name) {
 }
 
 FileNameRule save_as_rule(const std::string& current) {
-    const auto point = current.rfind('.');
+    const auto point = extension_point(current) == std::string::npos ? std::string::npos : current.rfind('.');
     return {current, "", point == std::string::npos ? "" : current.substr(point, 4), 12};
 }
 

@@ -58,7 +58,13 @@ void EditorSession::find() {
     });
     if (!confirmed) return;
     tk_.search_text = what;
-    const std::optional<TextPos> hit = text_.find(what, {line(), col_});
+    // A match beyond column 80 leaves the cursor at 80: the next search starts after the match
+    // itself, not again before it.
+    TextPos from{line(), col_};
+    if (last_hit_ && last_hit_->line == from.line && col_ == std::min(last_hit_->col, editor_columns))
+        from.col = last_hit_->col;
+    const std::optional<TextPos> hit = text_.find(what, from);
+    last_hit_ = hit;
     if (!hit) {
         savewindow(tk_, 160, rows * 5 - 10, 170, 70, true);
         tk_.screen.set_text_style(Font::Default, TextDirection::Horizontal, 0);

@@ -62,10 +62,11 @@ void EditorSession::open_window() {
 
 void EditorSession::draw_labels() {
     small_font(tk_);
-    const int y = status_y() + 4;
-    outstr(tk_, 14, y, "line      col ", tk_.colours.cedge2, no_bar);
-    boxdn(tk_, 38, status_y() + 5, 26, 11);
-    boxdn(tk_, 90, status_y() + 5, 26, 11);
+    const int y = status_y() + 4, wider = status_wider_;
+    outstr(tk_, 14, y, "line", tk_.colours.cedge2, no_bar);
+    outstr(tk_, 74 + wider, y, "col ", tk_.colours.cedge2, no_bar);
+    boxdn(tk_, 38, status_y() + 5, 26 + wider, 11);
+    boxdn(tk_, 90 + wider, status_y() + 5, 26, 11);
 }
 
 void EditorSession::position_at(int line) {
@@ -109,15 +110,36 @@ void EditorSession::draw_text_area() {
 void EditorSession::draw_status() {
     small_font(tk_);
     const int y = status_y() + 4;
-    outint(tk_, 40, y, line(), 3, tk_.colours.cscomand, tk_.colours.cwindow);
-    outint(tk_, 94, y, col_, 2, tk_.colours.cscomand, tk_.colours.cwindow);
-    outstr(tk_, 130, y, modified_ ? "*" : " ", tk_.colours.cscomand, tk_.colours.cwindow);
+    // A text of more than 9999 lines widens the line number's box, and what follows it moves right by
+    // as much: every digit stays inside the box, and none is left behind when the number gets shorter.
+    const int digits = static_cast<int>(std::to_string(std::max(text_.count(), line())).size());
+    const int wider = std::max(digits - 4, 0) * char_w;
+    if (wider != status_wider_) {
+        status_wider_ = wider;
+        boxcol(tk_, 6, status_y() + 2, 261, 16, tk_.colours.cwindow);
+        draw_labels();
+    }
+    if (wider == 0) {
+        outint(tk_, 40, y, line(), 3, tk_.colours.cscomand, tk_.colours.cwindow);
+    } else {
+        boxcol(tk_, 40, y + 3, 23 + wider, 8, tk_.colours.cwindow);
+        outstr(tk_, 40, y, intstr(line(), digits), tk_.colours.cscomand, no_bar);
+    }
+    outint(tk_, 94 + wider, y, col_, 2, tk_.colours.cscomand, tk_.colours.cwindow);
+    outstr(tk_, 130 + wider, y, modified_ ? "*" : " ", tk_.colours.cscomand, tk_.colours.cwindow);
 }
 
 void EditorSession::draw_cursor(bool on) {
     small_font(tk_);
-    outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_", on ? tk_.colours.cscomand : tk_.colours.cwindow,
-           no_bar);
+    {
+        // Behind column 80 the cursor reaches the slider: it is cut at the gap before it, so that
+        // neither drawing nor erasing it marks the slider's edge.
+        DrawStateGuard guard(tk_.screen);
+        const Viewport v = tk_.screen.viewport();
+        tk_.screen.set_viewport(v.x1, v.y1, std::min(v.x2, v.x1 + text_right + 2), v.y2, true);
+        outstr(tk_, char_w * col_ + 4, row_h * row_ + 14, "_",
+               on ? tk_.colours.cscomand : tk_.colours.cwindow, no_bar);
+    }
     if (!on && line() <= text_.count()) {
         // The erased underscore may have crossed the character above it: that one is drawn again.
         const std::string& l = text_.lines[static_cast<std::size_t>(line() - 1)];
@@ -215,6 +237,9 @@ void EditorSession::run() {
 }
 
 bool EditorSession::one_pass() {
+    // The second press of a double click reaches the editor as Enter; here it is the press it was,
+    // so a double click on the text places the cursor and splits no line.
+    if (tk_.input.key == Key::Enter && tk_.input.double_click) tk_.input.key = Key::LeftPress;
     if (text_mode_) {
         if (text_mode_pass()) return false;
     } else {

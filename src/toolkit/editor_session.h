@@ -1,6 +1,7 @@
 // One run of the editor window: its position, the cursor, the block, and the loop over the dialog poll.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "toolkit/editor.h"
@@ -60,6 +61,9 @@ class EditorSession {
     bool modified_ = false, redraw_ = true, first_ = true;
     bool done_ = false;
     bool slider_fresh_ = false;
+    int status_wider_ = 0;
+    std::optional<TextPos> last_hit_;  // where the last search found its text  // pixels the line number's
+                                       // box is widened by for a long text
 };
 
 }  // namespace quorla

@@ -178,10 +178,10 @@ std::string apply_name_rule(std::string name, const FileNameRule& rule) {
     name = trimmed(name);
     if (name.empty()) name = rule.fallback;
     if (!rule.forced_ext.empty()) {
-        const auto p = name.find('.');
+        const auto p = extension_point(name);
         if (p != std::string::npos) name.resize(p);
         name += rule.forced_ext;
-    } else if (!rule.default_ext.empty() && name.find('.') == std::string::npos) {
+    } else if (!rule.default_ext.empty() && extension_point(name) == std::string::npos) {
         name += rule.default_ext;
     }
     return name;

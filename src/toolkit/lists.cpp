@@ -36,7 +36,8 @@ void draw_rows(Toolkit& tk, const ListView& v, const ListState& l, int x, int y)
 
 /// A press, held button or release at the height of a row: scrolls at the ends, moves the highlight.
 /// The division truncates toward zero, so the list's top pixels and a few above it count as row 1.
-void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
+/// True when the pointer is at the height of a visible row.
+bool list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
     const Window& w = current_window(tk);
     const int r = (tk.input.mouse_clicked_y - (w.y + v.y) - 5) / v.rowh + 1;
     const int vis = visible_rows(v, l);
@@ -47,6 +48,7 @@ void list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
     } else {
         l.sel = r;
     }
+    return r >= 1 && r <= vis;
 }
 
 /// The list's keys; false when the key ends the list loop.
@@ -140,9 +142,13 @@ ListStep list_event(Toolkit& tk, const ListView& v, ListState& l) {
     }
     const bool on_slider = has_slider(v, l) && areaw(tk, v.x + 8 * v.wchars + 4, v.y + 1, 17, list_h + 2);
     if ((k == Key::LeftPress || k == Key::LeftHeld || k == Key::LeftRelease) && !on_slider) {
-        list_mouse(tk, v, l);
+        const bool on_row = list_mouse(tk, v, l);
         tk.dialog.act = Act::ListRow;
-        return k == Key::LeftRelease ? ListStep::EndsAfterShowing : ListStep::Goes;
+        if (k != Key::LeftRelease) return ListStep::Goes;
+        // A release above or below the rows (the empty part of a short list, or where a held press
+        // scrolled) ends the loop without choosing: the highlighted row is not taken for a click.
+        if (!on_row) tk.dialog.act = 0;
+        return ListStep::EndsAfterShowing;
     }
     return list_keys(tk, v, l) ? ListStep::Goes : ListStep::Ends;
 }
@@ -162,6 +168,10 @@ void show_position(Toolkit& tk, const ListView& v, const ListState& l, int& old_
 }
 
 }  // namespace
+
+void highlight_chosen(Toolkit& tk, const ListView& v, const ListState& l) {
+    draw_row(tk, v, l, v.x, v.y, l.sel, true);
+}
 
 void getlist(Toolkit& tk, const ListView& v, ListState& l) {
     clamp_position(v, l);
@@ -231,7 +241,9 @@ void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, i
     }
     tk.dialog.first2 = true;
     getlist(tk, v, l);
-    if (!first && (areaw(tk, x - 3, y + rowh - 2, 8 * (wchars + 2), rowh * rows) || act == Act::ListEnter))
+    const bool no_row = tk.input.key == Key::LeftRelease && act != Act::ListRow;  // released on no row
+    if (!first &&
+        ((areaw(tk, x - 3, y + rowh - 2, 8 * (wchars + 2), rowh * rows) && !no_row) || act == Act::ListEnter))
         s = chosen_text();
     if (edit && act != Act::ListEnter) {
         const bool was_first = tk.dialog.first;

@@ -36,8 +36,11 @@ bool position_key(int k, int n, int rows, int& top, int& sel);
 
 /// Opens the list window and draws the visible rows.
 void setlist(Toolkit& tk, const ListView& v, ListState& list);
+/// Highlights the chosen row of a list drawn at v in the current window, as the list loop shows it.
+void highlight_chosen(Toolkit& tk, const ListView& v, const ListState& list);
 /// The list loop; leaves act 10 (a row was released on), 11 (Enter), 12 (Esc) or 14 (a press outside),
-/// or returns with a letter still in key. After Enter and Esc key is 256 (consumed).
+/// or returns with a letter still in key. After Enter and Esc key is 256 (consumed). A release above or
+/// below the rows ends it with act 0: nothing was chosen.
 void getlist(Toolkit& tk, const ListView& v, ListState& list);
 
 /// Drop-down selector: a text box with an arrow button that opens the list; rows <= 0 opens |rows| rows

@@ -195,12 +195,14 @@ bool pressed(Toolkit& tk) {
     wait_for_input(tk);
     bool result = false;
     in.key = Key::None;
+    in.double_click = false;
     if (mouse_action(tk)) {
         result = in.key != Key::LeftHeld && in.key != Key::RightHeld;
         in.idlestart = 0;
         const Viewport& vp = tk.screen.viewport();
         in.mousex = in.mx - vp.x1;
         in.mousey = in.my - vp.y1;
+        in.double_click = in.key == Key::LeftDouble;
         if (in.key == Key::LeftDouble) in.key = Key::Enter;
         if (in.key == Key::RightPress) in.key = Key::Escape;
     }

@@ -34,6 +34,7 @@ struct InputState {
     std::int64_t last_held_ms = -1;    // the last held poll delivered
     std::deque<InputEvent> pending;    // events taken from the host but not yet handled
     bool close_requested = false;      // the window's close button was pressed
+    bool double_click = false;         // the Enter in key is the second press of a double click
 };
 
 /// Event codes in `key` that are not characters.

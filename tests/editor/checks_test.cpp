@@ -145,6 +145,28 @@ TEST_F(EditorTest, TheSyntaxErrorWindowShowsWhereAndClosesOnEnter) {
     host.key(Key::Enter);
     show_syntax_error(tk, settings.colours, SyntaxError{3, 7, 5});
     EXPECT_EQ(tk.screen.pixels(), before);  // closed: what it covered is back
+    // Long numbers (a term or column of three digits far along a long line, a line number of a file
+    // of many thousand lines) stay inside their boxes: no digit covers a box's light right edge.
+    for (const SyntaxError e :
+         {SyntaxError{101, 8, 5}, SyntaxError{3, 8, 128}, SyntaxError{120, 123456, 257}}) {
+        host.then([&] {
+            const int top = 205 + 32;  // a box: its top edge dark up to the light corner, its bottom light
+            int boxes = 0;
+            for (int x = 195 + 10; x < 639; ++x) {
+                const bool corner = at(x, top) == tk.colours.cedge1 && at(x - 1, top) == tk.colours.cedge2 &&
+                                    at(x - 1, top + 12) == tk.colours.cedge1;
+                if (!corner) continue;
+                ++boxes;
+                for (int y = top + 1; y < top + 12; ++y)
+                    EXPECT_EQ(at(x, y), tk.colours.cedge1)
+                        << e.term << " " << e.line << " " << e.column << ": " << x;
+            }
+            EXPECT_EQ(boxes, 3);
+        });
+        host.key(Key::Enter);
+        show_syntax_error(tk, settings.colours, e);
+        EXPECT_EQ(tk.screen.pixels(), before);
+    }
 }
 
 TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {

@@ -33,6 +33,7 @@ TEST(ModelFileName, ExtensionRules) {
     EXPECT_EQ(model_file_name("d/", "model"), "d/model.pel");
     EXPECT_EQ(model_file_name("d/", "model.txt"), "d/model.pel");
     EXPECT_EQ(model_file_name("d/", "a.b.c"), "d/a.pel");
+    EXPECT_EQ(model_file_name("d/", "../v1.0/net"), "d/../v1.0/net.pel");
     EXPECT_EQ(model_file_name("d/", "net.v2.pel"), "d/net.v2.pel");  // not saved over net.pel
 }
 

@@ -29,6 +29,7 @@ TEST(LogName, TheTypedNameUpToItsFirstPointThenLog) {
     EXPECT_EQ(log_name("run"), "run.log");
     EXPECT_EQ(log_name("run.old.txt"), "run.log");
     EXPECT_EQ(log_name("run."), "run.log");
+    EXPECT_EQ(log_name("../run"), "../run.log");
 }
 
 using RunEvents = ShellApp;

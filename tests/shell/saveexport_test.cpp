@@ -99,6 +99,9 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     EXPECT_EQ(with_extension("net1", "dxf"), "net1.dxf");
     EXPECT_EQ(with_extension("net1.old", "dxf"), "net1.dxf");
     EXPECT_EQ(with_extension("net1.", "pel"), "net1.pel");
+    // A typed folder keeps its points.
+    EXPECT_EQ(with_extension("../net1", "pel"), "../net1.pel");
+    EXPECT_EQ(with_extension("./v1.0/net1.old", "dxf"), "./v1.0/net1.dxf");
 }
 
 TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
@@ -108,6 +111,51 @@ TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
     filemenu(app);
     EXPECT_EQ(app.filename, "my model.v2.pel");
     EXPECT_EQ(app.net.npla(), 3u);
+}
+
+TEST_F(SaveExport, ANameFromTheListKeepsItsBlanksWhenTheFormatChanges) {
+    put_file(dir + "my model.pel", shell_data("parallel.pel"));
+    put_file(dir + "my model.peb", shell_data("parallel.pel"));
+    put_file(dir + "my.peb", shell_data("queues.pel"));
+    // Row 2 "my model.pel" is clicked; Ctrl-Y opens the Format list, Down and Enter choose the
+    // backups; Ok opens the file that the field shows.
+    host.key('O').click(232, 200).key(25).key(Key::Down).key(13).click(385, 176).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my model.peb");
+    EXPECT_EQ(app.net.npla(), 3u);
+}
+
+TEST_F(SaveExport, ADoubleClickOnAFolderRowMovesOneFolder) {
+    std::filesystem::create_directories(dir + "a/b");
+    std::filesystem::create_directories(dir + "z");
+    const std::string top = app.path;
+    // Rows of the top folder: "..", A, Z and the files. A double click on A enters it; there, one on
+    // ".." leads back up, one folder and no more.
+    host.key('O').double_click(232, 200).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top + "a/");
+    host.key('O').double_click(232, 188).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top);
+    // A double click on a file row still opens it: row 4 is other.pel.
+    put_file(dir + "other.pel", shell_data("parallel.pel"));
+    host.key('O').double_click(232, 227).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "other.pel");
+}
+
+TEST_F(SaveExport, AClickBelowTheRowsOfAShortListChoosesNothing) {
+    const std::string top = app.path;
+    // Rows "..", queues.pel and the drive; the click lands on the list's empty fifth row.
+    host.key('O').click(232, 253).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.path, top);
+}
+
+TEST_F(SaveExport, AShortListShowsTheRowThatEnterTakesAtOnce) {
+    // Rows "..", queues.pel and the drive: before any input, ".." is highlighted (colour 3).
+    host.key('O').then([&] { EXPECT_EQ(tk.screen.pixels()[188 * Screen::width + 272], 3); }).key(27).key(27);
+    filemenu(app);
 }
 
 TEST_F(SaveExport, PrintOnEachDevice) {

@@ -29,6 +29,25 @@ TEST_F(EditText, ABrokenModelIsMendedAtItsErrorAndReadBack) {
     EXPECT_TRUE(app.menubar.active[3]);
 }
 
+TEST_F(EditText, TheEditorShowsTheLinesThatTheReaderCountsWhateverTheLineEnds) {
+    // The same broken model with each kind of line end: the editor opens on the line of the error,
+    // where one Del mends it.
+    for (const std::string end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end == "\r" ? "CR" : end == "\n" ? "LF" : "CR LF");
+        std::string text;
+        for (const std::string& l : split_lines(shell_data("parallel.pel")))
+            text += (l == "m 1 15" ? "m 1 ?15" : l) + end;
+        put_file(dir + "parallel.pel", text);
+        host.key(13);  // closes the syntax error
+        EXPECT_FALSE(open_model_file(app, dir, "parallel.pel"));
+        EXPECT_EQ(app.shellstate.linenr, 3);
+        host.key('E').key(Key::Del).key(Key::F2).key(13).key(27).key(27);
+        filemenu(app);
+        EXPECT_TRUE(app.loadflag);
+        EXPECT_EQ(app.net.npla(), 3u);
+    }
+}
+
 TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
     copy_data("parallel.pel");
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));

@@ -233,6 +233,7 @@ TEST_F(ControlsTest, FileNameFieldKeepsTheTypedNameUntilTheDialogEnds) {
     const FileNameRule rule{"noname.pcx", ".pcx", "", 12};
     EXPECT_EQ(apply_name_rule("photo", rule), "photo.pcx");
     EXPECT_EQ(apply_name_rule("a.b.c", rule), "a.pcx");
+    EXPECT_EQ(apply_name_rule("../pics/a.b", rule), "../pics/a.pcx");
     EXPECT_EQ(apply_name_rule("", rule), "noname.pcx");
     open();
     std::string name = "noname.pcx";

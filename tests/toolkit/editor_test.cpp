@@ -157,6 +157,60 @@ TEST_F(EditorTest, SecondSearchFindsTheNextOccurrenceAndAMissShowsAMessage) {
     EXPECT_EQ(r.col, 1);
 }
 
+TEST_F(EditorTest, TheLineNumberOfALongTextStaysInsideItsBoxAndLeavesNoDigitBehind) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file(std::vector<std::string>(12000, "x"))));
+    const int sy = ey + maxedit * 10 + 28;  // the status line
+    std::vector<std::uint8_t> at_first;
+    const auto status = [&] {
+        std::vector<std::uint8_t> p;
+        for (int y = sy; y < sy + 20; ++y)
+            for (int x = ex + 4; x < ex + 268; ++x) p.push_back(at(x, y));
+        return p;
+    };
+    host.then([&] { at_first = status(); });
+    host.key(Key::CtrlPgDn).then([&] { screenshot("editor_line_12000"); });
+    host.key(Key::CtrlPgUp).then([&] { EXPECT_EQ(status(), at_first); });  // back at line 1
+    host.key(Key::Escape);
+    (void)editfile(tk, request("EDIT"));
+}
+
+TEST_F(EditorTest, TheCursorBehindColumn80LeavesTheSliderWhole) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file({std::string(79, 'R'), "Q"})));
+    std::vector<std::uint8_t> edge;
+    const auto slider_edge = [&] {
+        std::vector<std::uint8_t> p;
+        for (int y = ey + 22; y < ey + 22 + maxedit * 10 + 6; ++y)
+            for (int x = ex + 493; x < ex + 496; ++x) p.push_back(at(x, y));
+        return p;
+    };
+    host.then([&] { edge = slider_edge(); });
+    host.key(Key::End).type("z").then([&] { EXPECT_EQ(slider_edge(), edge); });  // the cursor in column 81
+    host.key(Key::Down).then([&] { EXPECT_EQ(slider_edge(), edge); });           // and erased there
+    host.key(Key::Escape).key(Key::Enter);
+    (void)editfile(tk, request("EDIT"));
+}
+
+TEST_F(EditorTest, ASearchGoesOnPastAMatchBeyondColumn80) {
+    ASSERT_TRUE(write_file_safely(path("model.pel"), text_file({std::string(84, '.') + "ab", "x", "ab"})));
+    const int fx = ex + 170 + 54, fy = ey + 75 + 32;
+    ctrl('f');
+    host.click(fx, fy).type("ab").key(Key::Enter);  // line 1, column 85: the cursor stands at 80
+    ctrl('f');
+    host.key(Key::Enter);  // the next one is on line 3
+    host.key(Key::Escape);
+    const EditResult r = editfile(tk, request("EDIT"));
+    EXPECT_EQ(r.line, 3);
+    EXPECT_EQ(r.col, 1);
+}
+
+TEST_F(EditorTest, ADoubleClickInTheTextPlacesTheCursorAndSplitsNoLine) {
+    host.double_click(ex + 6 * 3 + 2, ey + 10 * 2 + 21);  // line 2, column 3
+    host.key(Key::Escape);                                // nothing changed: the editor closes without asking
+    const EditResult r = editfile(tk, request("EDIT"));
+    EXPECT_EQ(r.line, 2);
+    EXPECT_EQ(r.col, 3);
+}
+
 TEST_F(EditorTest, HelpOpensAtItsTopicAndKeepsItsTextForTheRun) {
     ASSERT_TRUE(write_file_safely(path("English.hlp"),
                                   text_file({"intro", "  FILE", "file menu", "  FILE NEW", "new"})));
@@ -205,6 +259,8 @@ TEST(EditorNamesTest, BackupAndSaveAsNames) {
     EXPECT_EQ(save_as_name("other", "noname.tst"), "other.tst");
     EXPECT_EQ(save_as_name("", "noname.tst"), "noname.tst");
     EXPECT_EQ(save_as_name("a.txt", "noname.tst"), "a.txt");
+    EXPECT_EQ(save_as_name("../other", "noname.tst"), "../other.tst");  // a typed folder keeps its points
+    EXPECT_EQ(save_as_name("other", "v1.0/noname"), "other");
 }
 
 }  // namespace

@@ -3,6 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/directory.h"
@@ -211,6 +214,22 @@ TEST_F(DirectoryTest, MasksPathsAndDrives) {
     int current = 0;
     EXPECT_EQ(readdrive(current), std::vector<std::string>{"[-C-]"});
     EXPECT_EQ(current, 1);
+}
+
+TEST_F(DirectoryTest, AFolderThatCannotBeListedIsNotEntered) {
+    // As an ordinary user (nobody, when the test runs as root, so that the permission binds).
+    std::filesystem::permissions(dir / "Models", std::filesystem::perms::none);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(2);
+        const bool ok = existpath(dir.string() + "/") && !existpath(dir.string() + "/Models/");
+        ::_exit(ok ? 1 : 0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    std::filesystem::permissions(dir / "Models", std::filesystem::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << "exit " << WEXITSTATUS(status);
 }
 
 }  // namespace
