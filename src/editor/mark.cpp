@@ -372,7 +372,10 @@ bool dragmove(EditorContext& c) {
     const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
     const int oldcol = int(e.oldmarkx), oldrow = int(e.oldmarky), col = int(e.markx), row = int(e.marky);
     const int shiftx = int(e.markx - e.oldmarkx), shifty = int(e.marky - e.oldmarky);
-    const int mirrorx = oldcol + int(e.markx + e.markdx), mirrory = oldrow + int(e.marky + e.markdy);
+    // What the block lands on goes into the cells it left, its columns and rows reversed: the new
+    // block's last column is col + w - 1. A text's frame makes a mark end on a whole cell edge, so
+    // the mark's right edge itself would reach one cell past the block.
+    const int mirrorx = oldcol + col + w - 1, mirrory = oldrow + row + h - 1;
     const auto target = [&](int x, int y, int& nx, int& ny) {
         if (in_block(x, y, oldcol, oldrow, w, h)) {
             nx = x + shiftx, ny = y + shifty;

@@ -201,6 +201,38 @@ TEST_F(EditorTest, ABlockMoveThatWouldTakeAnElementOffTheGridIsNotMade) {
     EXPECT_FALSE(doc.modify3);
 }
 
+TEST_F(EditorTest, WhatAMovedTextLandsOnTakesTheCellsItLeft) {
+    // A block of a text at (5, 2) and a transition at (4, 3), beside a place at (6, 2); a text
+    // at (3, 6) beside a place at (6, 6), and a place at (4, 7).
+    (void)addtxt(net, 5, 2, 1, 1, 0);
+    (void)addtra(net, 4, 3);
+    (void)addpla(net, 6, 2);
+    (void)addtxt(net, 3, 6, 1, 1, 0);
+    (void)addpla(net, 6, 6);
+    (void)addpla(net, 4, 7);
+    xscroll(c);
+    host.type("e");
+    host.drag(cell(4, 2).x - 25, cell(4, 2).y - 25, cell(5, 3).x + 20, cell(5, 3).y + 20);  // a band
+    drag_cells(4, 3, 5, 3);  // the block one column right, onto the place
+    click_cell(3, 6);        // the second text alone
+    drag_cells(3, 6, 6, 6);  // onto the place at (6, 6): the two exchange cells
+    run_editor();
+    EXPECT_EQ(net.txt[1].x, 6);
+    EXPECT_EQ(net.txt[1].y, 2);
+    EXPECT_EQ(net.tra[1].x, 5);
+    EXPECT_EQ(net.tra[1].y, 3);
+    // The place went into the column the block left, not onto the transition.
+    EXPECT_EQ(net.pla[1].x, 4);
+    EXPECT_EQ(net.pla[1].y, 3);
+    EXPECT_EQ(net.txt[2].x, 6);
+    EXPECT_EQ(net.txt[2].y, 6);
+    // The place took the text's cell, not the cell of the place at (4, 7).
+    EXPECT_EQ(net.pla[2].x, 3);
+    EXPECT_EQ(net.pla[2].y, 6);
+    EXPECT_EQ(net.pla[3].x, 4);
+    EXPECT_EQ(net.pla[3].y, 7);
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
