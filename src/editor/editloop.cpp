@@ -297,7 +297,7 @@ void create(EditorContext& c) {
     if (!nothing || e.mx < 1 || e.mx > kGridCells || e.my < 1 || e.my > kGridCells) return;
     if (e.settyp == ToolMode::Place) {
         for (Index p = 1; p <= c.net.npla(); ++p)
-            if (c.net.pla[p].x == 0) {
+            if (c.net.pla[p].x == 0 || c.net.pla[p].y == 0) {
                 (void)move_element(c.net, ElementKind::Place, p, e.mx, e.my);
                 paintplatzk(c, p);
                 e.movetyp = Selection::Place, e.movepos = p;
@@ -307,7 +307,7 @@ void create(EditorContext& c) {
     }
     if (e.settyp == ToolMode::Transition) {
         for (Index t = 1; t <= c.net.ntra(); ++t)
-            if (c.net.tra[t].x == 0) {
+            if (c.net.tra[t].x == 0 || c.net.tra[t].y == 0) {
                 (void)move_element(c.net, ElementKind::Transition, t, e.mx, e.my);
                 painttransk(c, t);
                 e.movetyp = Selection::Transition, e.movepos = t;

@@ -323,10 +323,11 @@ bool move_element(Net& net, ElementKind kind, Index e, int x, int y) {
 }
 
 void recount_placed(Net& net) {
-    net.netnpla =
-        Index(std::count_if(net.pla.begin() + 1, net.pla.end(), [](const pla& p) { return p.x != 0; }));
-    net.netntra =
-        Index(std::count_if(net.tra.begin() + 1, net.tra.end(), [](const tra& t) { return t.x != 0; }));
+    // A line of the model file may give only one coordinate: such an element has no cell yet.
+    net.netnpla = Index(
+        std::count_if(net.pla.begin() + 1, net.pla.end(), [](const pla& p) { return p.x != 0 && p.y != 0; }));
+    net.netntra = Index(
+        std::count_if(net.tra.begin() + 1, net.tra.end(), [](const tra& t) { return t.x != 0 && t.y != 0; }));
 }
 
 }  // namespace quorla

@@ -233,6 +233,26 @@ TEST_F(EditorTest, WhatAMovedTextLandsOnTakesTheCellsItLeft) {
     EXPECT_EQ(net.pla[3].y, 7);
 }
 
+TEST_F(EditorTest, AnElementReadWithOneCoordinateIsPlacedByAClickLikeOneWithNone) {
+    // A model file that gives place A only its column and place B only its row.
+    const auto error = read_model("p A 1 f x3\np B 1 f y4\nt T k(1) x5 y5\n", net,
+                                  [](std::string_view) { return std::nullopt; });
+    ASSERT_FALSE(error);
+    EXPECT_EQ(net.netnpla, 0u);
+    host.type("e");    // the editor switches to Place mode for the places without a cell
+    click_cell(2, 2);  // the first goes here
+    click_cell(6, 6);  // the second here
+    click_cell(8, 8);  // back in Edit mode: this click makes nothing
+    run_editor();
+    EXPECT_EQ(net.npla(), 2u);
+    EXPECT_EQ(ed.settyp, ToolMode::Edit);
+    EXPECT_EQ(net.pla[1].x, 2);
+    EXPECT_EQ(net.pla[1].y, 2);
+    EXPECT_EQ(net.pla[2].x, 6);
+    EXPECT_EQ(net.pla[2].y, 6);
+    EXPECT_EQ(net.netnpla, 2u);
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
