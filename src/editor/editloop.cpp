@@ -347,7 +347,9 @@ void move_one(EditorContext& c) {
 void edit_changes(EditorContext& c) {
     EditorState& e = c.ed;
     if (e.settyp != ToolMode::Edit) return;
-    if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8) {
+    // Only a handle that was dragged changes the frame: a mere click on one leaves the text where
+    // it is, though the mark becomes the pressed cell.
+    if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8 && e.dragflag) {
         txt& text = c.net.txt[e.oldmovepos];
         normalise_mark(e);  // a handle dragged past the opposite edge
         const int x = int(e.markx), y = int(e.marky);

@@ -422,6 +422,30 @@ TEST_F(EditorTest, ATextDrawnLeftwardsAndUpwardsTakesTheSameFrame) {
     EXPECT_EQ(net.txt[1].framey, forwards.framey);
 }
 
+TEST_F(EditorTest, AClickOnATextsHandleLeavesItAndADragResizesIt) {
+    (void)addtxt(net, 3, 3, 2, 2, 1);
+    xscroll(c);
+    const int hx = view.px(4), hy = view.py(4);  // the bottom-right handle of its mark
+    host.type("e");
+    click_cell(3, 3);
+    host.click(hx, hy);
+    host.after(50).then([&] {
+        EXPECT_EQ(net.txt[1].x, 3);
+        EXPECT_EQ(net.txt[1].y, 3);
+        EXPECT_EQ(net.txt[1].framex, 2);
+        EXPECT_EQ(net.txt[1].framey, 2);
+        EXPECT_FALSE(doc.modify3);
+    });
+    click_cell(3, 3);
+    host.drag(hx, hy, view.px(5), view.py(5));  // the handle one cell right and down
+    run_editor();
+    EXPECT_EQ(net.txt[1].x, 3);
+    EXPECT_EQ(net.txt[1].y, 3);
+    EXPECT_EQ(net.txt[1].framex, 3);
+    EXPECT_EQ(net.txt[1].framey, 3);
+    EXPECT_TRUE(doc.modify3);
+}
+
 TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt) {
     draw_cycle(*this);
     host.type("e");
