@@ -129,8 +129,10 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
             // A release counts where it happened, however far the pointer went on.
             if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
                 x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
-            x = std::clamp(x, v.xpix1, v.xpix2);
-            y = std::clamp(y, v.ypix1, v.ypix2);
+            // Within the net area as a click there counts: its last pixel column already lies in
+            // the column after the last one shown, where nothing can be seen.
+            x = std::clamp(x, v.xpix1, v.xpix2 - 1);
+            y = std::clamp(y, v.ypix1, v.ypix2 - 1);
             if (buttons == 0 || x != ex || y != ey) break;
             if (!change) {
                 show_frame(c.tk);

@@ -253,6 +253,17 @@ TEST_F(EditorTest, AnElementReadWithOneCoordinateIsPlacedByAClickLikeOneWithNone
     EXPECT_EQ(net.netnpla, 2u);
 }
 
+TEST_F(EditorTest, ADragBeyondTheNetAreaEndsInTheLastCellShown) {
+    // The view shows columns 1 to 10; the pointer goes on past the right edge of the net area.
+    host.type("p");
+    host.drag(cell(9, 5).x, cell(9, 5).y, view.xpix2 + 30, cell(9, 5).y);
+    run_editor();
+    // The place stands where it can be seen, not in column 11.
+    ASSERT_EQ(net.npla(), 1u);
+    EXPECT_EQ(net.pla[1].x, 10);
+    EXPECT_EQ(net.pla[1].y, 5);
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
