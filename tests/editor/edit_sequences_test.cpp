@@ -103,6 +103,13 @@ std::string faults(const Net& net, const Engine& engine, const EditorState& ed) 
     return out.str();
 }
 
+/// Three places and three transitions in a ring, two colours of tokens, a test arc.
+constexpr std::string_view kRing =
+    "p A 3 f x2 y2\nm 0 2 1 1\np B 2 l x6 y2\nm 1 1\np C 5 r x4 y5\n"
+    "t T1 e(2) x4 y2\nv A k(1) 0\nz B k(1) 0\n"
+    "t T2 k(1) x6 y4\nv B k(1) 1\nz C k(1) 1\nv A k(1) 0 <\n"
+    "t T3 g(1,3) x2 y4\nv C k(2) 0\nz A k(1) 0\nz A k(1) 1\n";
+
 Net read_back(const std::string& text) {
     Net net;
     const auto error = read_model(text, net, [](std::string_view) { return std::nullopt; });
@@ -145,64 +152,129 @@ struct EditSequences : EditorTest, ::testing::WithParamInterface<int> {
     }
     Point either() { return pick(2) ? element() : somewhere(); }
 
-    /// One action, then a check of the whole net when the editor has handled it.
+    /// Whether cell (x, y) holds one place or transition alone, with no text anchored there.
+    bool alone(int x, int y) const {
+        int n = 0;
+        for (Index p = 1; p <= net.npla(); ++p) n += net.pla[p].x == x && net.pla[p].y == y;
+        for (Index t = 1; t <= net.ntra(); ++t) n += net.tra[t].x == x && net.tra[t].y == y;
+        for (Index t = 1; t <= net.ntxt(); ++t) n += (net.txt[t].x == x && net.txt[t].y == y) ? 2 : 0;
+        return n == 1;
+    }
+
+    /// Selects an element in Edit mode, types into some fields of its property window and ends the
+    /// dialog with a click on the Edit tool button (harmless where no window opened).
+    void edit_properties(std::ostringstream& what) {
+        static const char* const values[] = {"0",    "1",     "2.7", "65535", "65536", "-1",  "1e38",
+                                             "1e39", "x",     "y",   "abc",   "a;b",   "p1",  "t1",
+                                             "#go",  "12345", "3",   "255",   "256",   "0.5", ""};
+        // Screen rows of the fields: place name and capacity; transition name, parameters,
+        // priority, probability; arc parameters and colour.
+        static const int place_fields[] = {297, 322};
+        static const int trans_fields[] = {247, 297, 322, 347, 372, 397, 422};
+        static const int arc_fields[] = {329, 354, 379, 404, 429};
+        const int kind = pick(3);
+        Point at{};
+        const int* fields = nullptr;
+        int nfields = 0;
+        if (kind == 0 && net.npla() > 0) {
+            const pla& p = net.pla[Index(1 + pick(int(net.npla())))];
+            if (p.x == 0 || !view.visible(p.x, p.y) || !alone(p.x, p.y)) return;
+            at = cell(p.x, p.y), fields = place_fields, nfields = 2;
+        } else if (kind == 1 && net.ntra() > 0) {
+            const tra& t = net.tra[Index(1 + pick(int(net.ntra())))];
+            if (t.x == 0 || !view.visible(t.x, t.y) || !alone(t.x, t.y)) return;
+            at = cell(t.x, t.y), fields = trans_fields, nfields = 7;
+        } else if (kind == 2 && net.nkan() > 0) {
+            const kan& k = net.kan[Index(1 + pick(int(net.nkan())))];
+            const pla& p = net.pla[k.platzzeiger];
+            const tra& t = net.tra[k.transzeiger];
+            if (p.x == 0 || t.x == 0 || !view.visible(p.x, p.y) || !view.visible(t.x, t.y)) return;
+            at = {(cell(p.x, p.y).x + cell(t.x, t.y).x) / 2, (cell(p.x, p.y).y + cell(t.x, t.y).y) / 2};
+            fields = arc_fields, nfields = 5;
+        } else {
+            return;
+        }
+        if (under_window(at)) return;
+        host.type("e");
+        host.click(at.x, at.y);
+        what << "properties at " << at.x << ',' << at.y << ':';
+        for (int i = 0, n = 1 + pick(3); i < n; ++i) {
+            const int y = fields[pick(nfields)];
+            const char* v = values[pick(int(std::size(values)))];
+            host.after(100).click(561, y + 3);
+            host.type(std::string(v) + "\r");
+            what << " " << y << "=\"" << v << '"';
+        }
+        host.after(100).click(15, 30);
+    }
+
+    /// One action, then a check of the whole net when the editor has handled it. Making elements
+    /// is likelier than deleting them, so that the nets grow while they are changed.
     void act() {
         std::ostringstream what;
-        switch (pick(14)) {
-            case 0:
-            case 1: {
-                const char mode = "eptamc"[pick(6)];
-                host.type(std::string(1, mode));
-                what << "mode " << mode;
-                break;
-            }
-            case 2:
-            case 3: {
-                const Point p = either();
-                host.click(p.x, p.y);
-                what << "click " << p.x << ',' << p.y;
-                break;
-            }
-            case 4:
-            case 5:
-            case 6: {
-                const Point a = either(), b = either();
+        static const int weights[] = {3, 3, 3, 3, 2, 1, 2, 1, 1, 1};
+        int r = pick(20), action = 0;
+        while (r >= weights[action]) r -= weights[action++];
+        switch (action) {
+            case 0: {  // a click or a drag anywhere, in the mode there is
+                const Point a = either(), b = pick(2) ? a : either();
                 host.drag(a.x, a.y, b.x, b.y);
                 what << "drag " << a.x << ',' << a.y << " to " << b.x << ',' << b.y;
                 break;
             }
-            case 7:
-                host.key(Key::Del);
-                what << "Del";
-                break;
-            case 8: {
-                const char run = "rvs"[pick(3)];
-                host.type(std::string(1, run));
-                what << "run " << run;
+            case 1: {  // a new place, transition or text, by a click or a drawn rectangle
+                const char mode = "ppttc"[pick(5)];
+                const Point a = somewhere(), b = pick(3) ? a : somewhere();
+                host.type(std::string(1, mode));
+                host.drag(a.x, a.y, b.x, b.y);
+                what << mode << " drag " << a.x << ',' << a.y << " to " << b.x << ',' << b.y;
                 break;
             }
-            case 9: {
-                const char scroll = "+-73"[pick(4)];
-                host.type(std::string(1, scroll));
-                what << "view " << scroll;
-                break;
-            }
-            case 10: {
-                const Point p = either();
-                host.move(p.x, p.y);
-                host.key(Key::Enter);
-                what << "Enter at " << p.x << ',' << p.y;
-                break;
-            }
-            case 11:
-            case 12: {
-                // An arc by one drag from a place to a transition or back, or a token.
+            case 2: {  // an arc by one drag from a place to a transition or back, or a token
                 const bool output = pick(2);
                 const Point a = element(output ? 2 : 1), b = element(output ? 1 : 2);
                 const char mode = pick(3) ? 'a' : 'm';
                 host.type(std::string(1, mode));
                 host.drag(a.x, a.y, b.x, b.y);
                 what << mode << " drag " << a.x << ',' << a.y << " to " << b.x << ',' << b.y;
+                break;
+            }
+            case 3: {  // in Edit mode: select, move, exchange, resize or block-move
+                const Point a = either(), b = either();
+                host.type("e");
+                host.click(a.x, a.y);
+                host.drag(a.x, a.y, b.x, b.y);
+                what << "e select and drag " << a.x << ',' << a.y << " to " << b.x << ',' << b.y;
+                break;
+            }
+            case 4:
+                edit_properties(what);
+                break;
+            case 5: {  // the selection goes
+                const Point a = element();
+                host.type("e");
+                host.click(a.x, a.y);
+                host.key(Key::Del);
+                what << "e click " << a.x << ',' << a.y << " Del";
+                break;
+            }
+            case 6: {
+                const char run = "rvss"[pick(4)];
+                host.type(std::string(1, run));
+                what << "run " << run;
+                break;
+            }
+            case 7: {
+                const char scroll = "+-73"[pick(4)];
+                host.type(std::string(1, scroll));
+                what << "view " << scroll;
+                break;
+            }
+            case 8: {
+                const Point p = either();
+                host.move(p.x, p.y);
+                host.key(Key::Enter);
+                what << "Enter at " << p.x << ',' << p.y;
                 break;
             }
             default: {
@@ -222,6 +294,16 @@ struct EditSequences : EditorTest, ::testing::WithParamInterface<int> {
 };
 
 TEST_P(EditSequences, KeepTheNetWholeAndItSavesAndReadsBackTheSame) {
+    // Half the sequences start from a running ring of three stations with tokens, within the view.
+    if (GetParam() % 2 == 0) {
+        const auto error = read_model(kRing, net, [](std::string_view) { return std::nullopt; });
+        ASSERT_FALSE(error);
+        recount_placed(net);
+        initrnd(engine.rng);
+        engine.initsim(false);
+        doc.loadflag = true;
+        xscroll(c);
+    }
     // The actions aim at the elements there are, so each round is scripted when the last has ended.
     for (int round = 0; round < 40; ++round) {
         for (int i = 0; i < 4; ++i) act();
@@ -245,7 +327,7 @@ TEST_P(EditSequences, KeepTheNetWholeAndItSavesAndReadsBackTheSame) {
     EXPECT_EQ(write_model(read_back(write_model(back))), text) << log;
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, EditSequences, ::testing::Range(1, 41));
+INSTANTIATE_TEST_SUITE_P(Seeds, EditSequences, ::testing::Range(1, 61));
 
 }  // namespace
 }  // namespace quorla
