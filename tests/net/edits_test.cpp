@@ -171,6 +171,20 @@ TEST(Edits, DeletingAPlaceMovesTheLastIntoTheHoleWithItsArcsAndBindings) {
     for (Index a : net.vary.element) EXPECT_LE(a, net.nkan());
 }
 
+TEST(Edits, AStartMarkingBoundToAVariableStaysBoundToItsOwnPlace) {
+    // The binding names start cluster 3, c's, whatever the places' numbers become.
+    Net net = read("p a 9 f x1 y1\nm 0 1\np b 9 f x1 y2\nm 0 2\np c 9 f x1 y3\nm 0 x\n");
+    ASSERT_EQ(net.varx.kind, 2);
+    ASSERT_EQ(net.varx.element, std::vector<Index>{3});
+    Engine engine(net);
+    delete_place(net, engine, 2);  // c takes b's number
+    EXPECT_EQ(net.varx.element, std::vector<Index>{3});
+    EXPECT_NE(saved(net).find("p c"), std::string::npos);
+    EXPECT_EQ(read(saved(net)).varx.element.size(), 1u);  // c's start marking is still "x"
+    delete_place(net, engine, 2);                         // c itself: its cluster is no one's now
+    EXPECT_TRUE(net.varx.element.empty());
+}
+
 TEST(Edits, DeletingATransitionOrTextRenumbers) {
     Net net = read(kQueue);
     net.varx = Variable{11, {1, 2}};
