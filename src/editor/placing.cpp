@@ -18,13 +18,18 @@ class Occupation {
         for (Index t = 1; t <= net.ntra(); ++t) add(net.tra[t].x, net.tra[t].y, 1);
     }
     void add(int x, int y, int d) {
-        if (x >= 1 && y >= 1 && x <= kGridCells && y <= kGridCells) count_[cell(x, y)] += d;
+        if (x < 1 || y < 1 || x > kGridCells || y > kGridCells) return;
+        int& n = count_[cell(x, y)];
+        free_ += (n + d == 0) - (n == 0);
+        n += d;
     }
     [[nodiscard]] bool occupied(int x, int y) const { return count_[cell(x, y)] > 0; }
+    [[nodiscard]] bool full() const { return free_ == 0; }
 
   private:
     static std::size_t cell(int x, int y) { return std::size_t(y) * (kGridCells + 2) + std::size_t(x); }
     std::vector<int> count_;
+    int free_ = kGridCells * kGridCells;  // cells of the grid on which nothing stands
 };
 
 constexpr int kStepA[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
@@ -96,6 +101,7 @@ struct Search {
     /// cell of the lowest cost, the first of them row by row. On a full grid it finds none.
     template <typename Cost>
     void nearest_free(Walk& w, double base, Cost cost) const {
+        if (occupation.full()) return;
         for (int y = 1; y <= kGridCells; ++y)
             for (int x = 1; x <= kGridCells; ++x) {
                 if (occupation.occupied(x, y)) continue;
