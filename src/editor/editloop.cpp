@@ -67,10 +67,16 @@ void show_position(EditorContext& c, bool tooltip_wanted) {
     const int ax = e.mx + c.view.dfx, ay = e.my + c.view.dfy;
     if ((ax != e.oldx || ay != e.oldy) && !tooltip_wanted) {
         const int y = Screen::max_y - 13;
-        if (ay - 1 >= 0 && ay - 1 <= 99)
-            outint(c.tk, 592, y, ay - 1, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
-        if (ax - 1 >= 0 && ax - 1 <= 99)
-            outint(c.tk, 616, y, ax - 1, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
+        // A cell beyond the grid (the part row below row 100) has no number: its box is cleared
+        // rather than left showing where the pointer was before.
+        const auto show = [&](int x, int v) {
+            if (v >= 0 && v <= 99)
+                outint(c.tk, x, y, v, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
+            else
+                outstr(c.tk, x, y, "  ", c.tk.colours.cscomand, c.tk.colours.cwindow);
+        };
+        show(592, ay - 1);
+        show(616, ax - 1);
     }
     e.oldx = ax, e.oldy = ay;
 }

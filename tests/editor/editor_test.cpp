@@ -264,6 +264,24 @@ TEST_F(EditorTest, ADragBeyondTheNetAreaEndsInTheLastCellShown) {
     EXPECT_EQ(net.pla[1].y, 5);
 }
 
+TEST_F(EditorTest, ThePointerBelowTheLastRowLeavesNoRowNumberBehind) {
+    // Scrolled to the bottom, the view shows rows 94 to 100 and a part of the row after them.
+    view.dfy = kGridCells - view.scrfy;
+    xscroll(c);
+    const int y = Screen::max_y - 13;
+    const auto digits = [&] {
+        int n = 0;
+        for (int j = y; j < y + 8; ++j)
+            for (int i = 592; i < 608; ++i) n += at(i, j) == tk.colours.cscomand;
+        return n;
+    };
+    host.move(cell(5, 99).x, cell(5, 99).y);
+    host.after(50).then([&] { EXPECT_GT(digits(), 0); });  // "98"
+    host.move(cell(5, 99).x, view.ypix2 - 2);
+    host.after(50).then([&] { EXPECT_EQ(digits(), 0); });
+    run_editor();
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
