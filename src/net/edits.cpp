@@ -88,9 +88,10 @@ void follow_variable(Variable& var, const Renumbering& r) {
     var.element = kept;
 }
 
-/// The watched element follows; one that was deleted is reset to element 1.
+/// The watched element follows; one that was deleted is reset to element 1. Observations 4 to 8
+/// are of places, the others (the activity, 9, among them) of transitions.
 void follow_watch(Watch& watch, const Renumbering& r) {
-    const bool transition_watched = watch.fxy2 <= 3;
+    const bool transition_watched = watch.fxy2 < 4 || watch.fxy2 > 8;
     const ElementKind watched = transition_watched ? ElementKind::Transition : ElementKind::Place;
     auto follow = [&](Index& e) {
         const Index now = r.follow(e);

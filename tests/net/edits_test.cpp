@@ -204,6 +204,32 @@ TEST(Edits, DeletingATransitionOrTextRenumbers) {
     EXPECT_EQ(texts.txt[1].comment, "second\r");
 }
 
+TEST(Edits, TheWatchedElementFollowsByTheKindOfItsObservation) {
+    // kQueue has places s, q, d and transitions a, w. Each case: the observation watched, the
+    // element, what is deleted, and the element watched afterwards.
+    struct Case {
+        std::uint8_t observation;
+        Index watched;
+        ElementKind deleted;
+        Index number, after;
+    } cases[] = {
+        {9, 2, ElementKind::Transition, 1, 1},  // Activity of w: w takes a's number
+        {9, 2, ElementKind::Place, 2, 2},       // place 2 goes: w stays watched
+        {2, 2, ElementKind::Transition, 1, 1},  // ServiceTime of w
+        {8, 3, ElementKind::Place, 1, 1},       // QueueLength of d: d takes s's number
+        {8, 2, ElementKind::Transition, 1, 2},  // a transition goes: q stays watched
+    };
+    for (const Case& k : cases) {
+        Net net = read(kQueue);
+        Engine engine(net);
+        engine.watch.fxy2 = k.observation;
+        engine.watch.messnr = k.watched;
+        if (k.deleted == ElementKind::Place) delete_place(net, engine, k.number);
+        if (k.deleted == ElementKind::Transition) delete_transition(net, engine, k.number);
+        EXPECT_EQ(engine.watch.messnr, k.after) << "observation " << int(k.observation);
+    }
+}
+
 TEST(Edits, MovesStayOnTheGrid) {
     Net net = read(kQueue);
     EXPECT_TRUE(move_element(net, ElementKind::Place, 1, 100, 100));
