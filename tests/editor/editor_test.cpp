@@ -7,6 +7,7 @@
 #include "net/edits.h"
 #include "net/modelreader.h"
 #include "platform/files.h"
+#include "toolkit/windows.h"
 
 namespace quorla {
 namespace {
@@ -280,6 +281,28 @@ TEST_F(EditorTest, ThePointerBelowTheLastRowLeavesNoRowNumberBehind) {
     host.move(cell(5, 99).x, view.ypix2 - 2);
     host.after(50).then([&] { EXPECT_EQ(digits(), 0); });
     run_editor();
+}
+
+TEST_F(EditorTest, AnElementDeletedUnderAMonitoringWindowLeavesNoPictureBehindIt) {
+    draw_sink(*this);  // a place at (2, 2), its arc to a transition at (4, 2)
+    host.type("e");
+    click_cell(2, 2);
+    // The queue window opens over the selected place, which the Del key then deletes.
+    host.after(50).then([&] {
+        savewindow(tk, view.px(0.5), view.py(0.5), 90, 120, true);
+        tk.windows.win[std::size_t(nwin(tk))].back = true;
+        ed.queueflag = nwin(tk);
+        activewindow(tk, 0);
+    });
+    host.key(Key::Del);
+    run_editor();  // leaving closes the window
+    EXPECT_EQ(net.npla(), 0u);
+    // Around the place's centre the net's background, not the place's picture or its handles.
+    int drawn = 0;
+    for (int y = cell(2, 2).y - 20; y <= cell(2, 2).y + 20; ++y)
+        for (int x = cell(2, 2).x - 20; x <= cell(2, 2).x + 20; ++x)
+            drawn += at(x, y) != settings.colours.carea;
+    EXPECT_EQ(drawn, 0);
 }
 
 TEST_F(EditorTest, EachSimulationButtonRuns) {
