@@ -197,7 +197,7 @@ void simulate(EditorContext& c, StepType k) {
     }
     c.engine.steptyp = StepType::None;
     showstatus(c);
-    if (c.ed.paramflag != 0) moveinfo(c, false);  // its reserved, free and marking values changed
+    refresh_properties(c);  // its reserved, free and marking values changed
 }
 
 void close_slot(EditorContext& c, int& slot) {

@@ -305,6 +305,32 @@ TEST_F(EditorTest, AnElementDeletedUnderAMonitoringWindowLeavesNoPictureBehindIt
     EXPECT_EQ(drawn, 0);
 }
 
+TEST_F(EditorTest, AnEventDrawsNoSelectedElementOverAMonitoringWindow) {
+    draw_cycle(*this);
+    host.type("e");
+    click_cell(6, 2);  // p2 selected: its property window opens
+    // The calendar opens over p2; an event then runs.
+    int x0 = 0, y0 = 0;
+    host.after(50).then([&] {
+        x0 = view.px(4.6), y0 = view.py(0.6);
+        savewindow(tk, x0, y0, 100, 100, true);
+        tk.windows.win[std::size_t(nwin(tk))].back = true;
+        ed.calflag = nwin(tk);
+        activewindow(tk, 0);
+    });
+    std::vector<std::uint8_t> before;
+    const auto window = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = y0 + 20; y < y0 + 95; ++y)
+            for (int x = x0 + 5; x < x0 + 95; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    host.after(50).then([&] { before = window(); });
+    host.type("v");
+    host.after(50).then([&] { EXPECT_TRUE(window() == before) << "p2 drawn over the window"; });
+    run_editor();
+}
+
 TEST_F(EditorTest, EachSimulationButtonRuns) {
     draw_cycle(*this);
     host.type("r");
