@@ -81,6 +81,16 @@ std::string faults(const Net& net, const Engine& engine, const EditorState& ed) 
         }
         if (c != -std::int64_t(p) || sum != place.markierung) out << "queue of place " << p << " broken; ";
     }
+    // Experiment variables are bound to fields of elements that exist.
+    for (const Variable* var : {&net.varx, &net.vary}) {
+        const Index count = var->kind == 1                        ? net.npla()
+                            : var->kind == 2                      ? net.naclu()
+                            : (var->kind >= 7 && var->kind <= 10) ? net.nkan()
+                            : (var->kind >= 3 && var->kind <= 12) ? net.ntra()
+                                                                  : 0;
+        for (Index e : var->element)
+            if (e < 1 || e > count) out << "variable of kind " << int(var->kind) << " bound to " << e << "; ";
+    }
     // The selection names elements that exist.
     const auto valid = [&](Selection kind, Index n) {
         switch (kind) {
