@@ -2,6 +2,7 @@
 // edits in the middle of a run, and nets made by random edits saving and reading back the same.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -309,6 +310,34 @@ TEST(Edits, ARunSeesWeightsKindsAndArcsChangedBetweenSteps) {
         EXPECT_EQ(engine->eos, RunEnd::Dead);
         EXPECT_EQ(net->pla[1].markierung, 4u);
         EXPECT_EQ(net->pla[2].markierung, 0u);
+    }
+}
+
+TEST(Edits, AnEditThatEnablesATransitionInTheMiddleOfARunIsSeen) {
+    // t would move P's token into Q, which is full: the run is dead. Each edit lets it fire.
+    constexpr std::string_view kBlocked =
+        "p P 5 f\nm 0 1\np Q 1 f\nm 0 1\nt t k(1)\nv P k(1) 0\nz Q k(1) 0\n";
+    const std::function<void(Net&, Engine&)> edits[] = {
+        [](Net& net, Engine&) {
+            net.pla[2].kapazitaet = 2;  // as the place dialog stores it
+            net.changed();
+        },
+        [](Net& net, Engine& engine) { delkan(net, engine, net.tra[1].ausgkante); },
+        [](Net& net, Engine& engine) { delete_place(net, engine, 2); },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        Net net = read(kBlocked);
+        Engine engine(net);
+        initrnd(engine.rng);
+        engine.initsim(false);
+        engine.timestep(false);
+        engine.timestep(false);
+        ASSERT_EQ(engine.eos, RunEnd::Dead);
+        edits[i](net, engine);
+        engine.eos = RunEnd::Running;  // the next button press goes on with the run
+        for (int s = 0; s < 10 && engine.eos == RunEnd::Running; ++s) engine.timestep(false);
+        EXPECT_EQ(net.tra[1].throughput, 1) << "edit " << i;
+        EXPECT_EQ(net.pla[1].markierung, 0u) << "edit " << i;
     }
 }
 
