@@ -225,6 +225,8 @@ void Engine::timestep(bool single) {
                 eos = RunEnd::Dead;
                 return;
             }
+            // A dead run that an edit brought back to life goes on.
+            if (eos == RunEnd::Dead) eos = RunEnd::Running;
             ++takt;
             zeitsprung_ = false;
             stepphase = 1;

@@ -334,8 +334,9 @@ TEST(Edits, AnEditThatEnablesATransitionInTheMiddleOfARunIsSeen) {
         engine.timestep(false);
         ASSERT_EQ(engine.eos, RunEnd::Dead);
         edits[i](net, engine);
-        engine.eos = RunEnd::Running;  // the next button press goes on with the run
-        for (int s = 0; s < 10 && engine.eos == RunEnd::Running; ++s) engine.timestep(false);
+        engine.timestep(false);  // the next press of Step: t starts, and the run is not dead
+        EXPECT_EQ(engine.eos, RunEnd::Running) << "edit " << i;
+        for (int s = 0; s < 3; ++s) engine.timestep(false);
         EXPECT_EQ(net.tra[1].throughput, 1) << "edit " << i;
         EXPECT_EQ(net.pla[1].markierung, 0u) << "edit " << i;
     }
