@@ -67,10 +67,16 @@ void show_position(EditorContext& c, bool tooltip_wanted) {
     const int ax = e.mx + c.view.dfx, ay = e.my + c.view.dfy;
     if ((ax != e.oldx || ay != e.oldy) && !tooltip_wanted) {
         const int y = Screen::max_y - 13;
-        if (ay - 1 >= 0 && ay - 1 <= 99)
-            outint(c.tk, 592, y, ay - 1, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
-        if (ax - 1 >= 0 && ax - 1 <= 99)
-            outint(c.tk, 616, y, ax - 1, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
+        // A cell beyond the grid (the part row below row 100) has no number: its box is cleared
+        // rather than left showing where the pointer was before.
+        const auto show = [&](int x, int v) {
+            if (v >= 0 && v <= 99)
+                outint(c.tk, x, y, v, 2, c.tk.colours.cscomand, c.tk.colours.cwindow);
+            else
+                outstr(c.tk, x, y, "  ", c.tk.colours.cscomand, c.tk.colours.cwindow);
+        };
+        show(592, ay - 1);
+        show(616, ax - 1);
     }
     e.oldx = ax, e.oldy = ay;
 }
@@ -191,7 +197,7 @@ void simulate(EditorContext& c, StepType k) {
     }
     c.engine.steptyp = StepType::None;
     showstatus(c);
-    if (c.ed.paramflag != 0) moveinfo(c, false);  // its reserved, free and marking values changed
+    refresh_properties(c);  // its reserved, free and marking values changed
 }
 
 void close_slot(EditorContext& c, int& slot) {
@@ -321,7 +327,7 @@ void create(EditorContext& c) {
     if (!nothing || e.mx < 1 || e.mx > kGridCells || e.my < 1 || e.my > kGridCells) return;
     if (e.settyp == ToolMode::Place) {
         for (Index p = 1; p <= c.net.npla(); ++p)
-            if (c.net.pla[p].x == 0) {
+            if (c.net.pla[p].x == 0 || c.net.pla[p].y == 0) {
                 (void)move_element(c.net, ElementKind::Place, p, e.mx, e.my);
                 paintplatzk(c, p);
                 e.movetyp = Selection::Place, e.movepos = p;
@@ -331,7 +337,7 @@ void create(EditorContext& c) {
     }
     if (e.settyp == ToolMode::Transition) {
         for (Index t = 1; t <= c.net.ntra(); ++t)
-            if (c.net.tra[t].x == 0) {
+            if (c.net.tra[t].x == 0 || c.net.tra[t].y == 0) {
                 (void)move_element(c.net, ElementKind::Transition, t, e.mx, e.my);
                 painttransk(c, t);
                 e.movetyp = Selection::Transition, e.movepos = t;
@@ -371,7 +377,9 @@ void move_one(EditorContext& c) {
 void edit_changes(EditorContext& c) {
     EditorState& e = c.ed;
     if (e.settyp != ToolMode::Edit) return;
-    if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8) {
+    // Only a handle that was dragged changes the frame: a mere click on one leaves the text where
+    // it is, though the mark becomes the pressed cell.
+    if (e.oldmovetyp == Selection::Text && e.dragact >= 1 && e.dragact <= 8 && e.dragflag) {
         txt& text = c.net.txt[e.oldmovepos];
         normalise_mark(e);  // a handle dragged past the opposite edge
         const int x = int(e.markx), y = int(e.marky);

@@ -63,6 +63,23 @@ void unmark(EditorContext& c) {
     c.ed.oldmovetyp = c.ed.movetyp = Selection::None;
 }
 
+/// Closes the scope, calendar and queue windows. What a deletion erases under one of them would
+/// come back when it closes, from the picture it saved when it opened; so they close first, as
+/// they do for a zoom.
+void close_monitors(EditorContext& c) {
+    EditorState& e = c.ed;
+    bool closed = false;
+    for (int* slot : {&e.calflag, &e.queueflag, &e.scopeflag}) {
+        if (*slot == 0) continue;
+        activewindow(c.tk, *slot);
+        restorewindow(c.tk);
+        *slot = 0;
+        closed = true;
+    }
+    activewindow(c.tk, 0);
+    if (closed) showstatus(c);
+}
+
 /// The shell's references to deleted or renumbered elements follow.
 void tell(EditorContext& c, const std::vector<Renumbering>& done) {
     for (const Renumbering& r : done) c.services.element_deleted(r);
@@ -126,6 +143,13 @@ void delelement(EditorContext& c) {
     EditorState& e = c.ed;
     const Selection kind = e.oldmovetyp;
     const Index n = e.oldmovepos;
+    const bool exists =
+        (kind == Selection::Place && n >= 1 && n <= c.net.npla()) ||
+        (kind == Selection::Transition && n >= 1 && n <= c.net.ntra()) ||
+        ((kind == Selection::InputArc || kind == Selection::OutputArc) && n >= 1 && n <= c.net.nkan()) ||
+        (kind == Selection::Text && n >= 1 && n <= c.net.ntxt());
+    if (!exists) return;
+    close_monitors(c);
     switch (kind) {
         case Selection::Place:
             if (n == 0 || n > c.net.npla()) return;

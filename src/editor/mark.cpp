@@ -129,8 +129,10 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
             // A release counts where it happened, however far the pointer went on.
             if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
                 x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
-            x = std::clamp(x, v.xpix1, v.xpix2);
-            y = std::clamp(y, v.ypix1, v.ypix2);
+            // Within the net area as a click there counts: its last pixel column already lies in
+            // the column after the last one shown, where nothing can be seen.
+            x = std::clamp(x, v.xpix1, v.xpix2 - 1);
+            y = std::clamp(y, v.ypix1, v.ypix2 - 1);
             if (buttons == 0 || x != ex || y != ey) break;
             if (!change) {
                 show_frame(c.tk);
@@ -372,7 +374,10 @@ bool dragmove(EditorContext& c) {
     const int w = int(e.markdx + 0.9), h = int(e.markdy + 0.9);
     const int oldcol = int(e.oldmarkx), oldrow = int(e.oldmarky), col = int(e.markx), row = int(e.marky);
     const int shiftx = int(e.markx - e.oldmarkx), shifty = int(e.marky - e.oldmarky);
-    const int mirrorx = oldcol + int(e.markx + e.markdx), mirrory = oldrow + int(e.marky + e.markdy);
+    // What the block lands on goes into the cells it left, its columns and rows reversed: the new
+    // block's last column is col + w - 1. A text's frame makes a mark end on a whole cell edge, so
+    // the mark's right edge itself would reach one cell past the block.
+    const int mirrorx = oldcol + col + w - 1, mirrory = oldrow + row + h - 1;
     const auto target = [&](int x, int y, int& nx, int& ny) {
         if (in_block(x, y, oldcol, oldrow, w, h)) {
             nx = x + shiftx, ny = y + shifty;

@@ -18,13 +18,18 @@ class Occupation {
         for (Index t = 1; t <= net.ntra(); ++t) add(net.tra[t].x, net.tra[t].y, 1);
     }
     void add(int x, int y, int d) {
-        if (x >= 1 && y >= 1 && x <= kGridCells && y <= kGridCells) count_[cell(x, y)] += d;
+        if (x < 1 || y < 1 || x > kGridCells || y > kGridCells) return;
+        int& n = count_[cell(x, y)];
+        free_ += (n + d == 0) - (n == 0);
+        n += d;
     }
     [[nodiscard]] bool occupied(int x, int y) const { return count_[cell(x, y)] > 0; }
+    [[nodiscard]] bool full() const { return free_ == 0; }
 
   private:
     static std::size_t cell(int x, int y) { return std::size_t(y) * (kGridCells + 2) + std::size_t(x); }
     std::vector<int> count_;
+    int free_ = kGridCells * kGridCells;  // cells of the grid on which nothing stands
 };
 
 constexpr int kStepA[8][2] = {{0, -1}, {1, -1}, {1, 0}, {1, 1}, {0, 1}, {-1, 1}, {-1, 0}, {-1, -1}};
@@ -91,6 +96,20 @@ struct Search {
         return arc_length(x, y, {net.tra[t].ausgkante, net.tra[t].eingkante}, &kan::tnextkante, false);
     }
 
+    /// An element without a position whose walk found no free cell (it can circle for ever through
+    /// occupied cells, round the grid's border, while most of the grid is free): it takes the free
+    /// cell of the lowest cost, the first of them row by row. On a full grid it finds none.
+    template <typename Cost>
+    void nearest_free(Walk& w, double base, Cost cost) const {
+        if (occupation.full()) return;
+        for (int y = 1; y <= kGridCells; ++y)
+            for (int x = 1; x <= kGridCells; ++x) {
+                if (occupation.occupied(x, y)) continue;
+                const double c = base + cost(x, y);
+                if (w.bx == 0 || c < w.best) w.best = c, w.bx = x, w.by = y;
+            }
+    }
+
     /// One element's walk; moves it to the best free cell and returns that cell's cost (0 when
     /// it found none). A walk that comes back to a state it was in would go round for ever, finding
     /// nothing better: it ends there. A bound ends it also on a full grid.
@@ -111,6 +130,7 @@ struct Search {
             if (w.same_state(seen)) break;
             if (++since == span) seen = w, since = 0, span *= 2;
         }
+        if (w.bx == 0) nearest_free(w, base, cost);
         moved = w.bx != 0 && (w.bx != x0 || w.by != y0);
         if (!moved) return w.bx != 0 ? w.best : 0;
         occupation.add(x0, y0, -1);

@@ -524,6 +524,12 @@ std::optional<char> load_table(Net& net, const std::string& dir, const std::stri
     return char('0' + *slot);
 }
 
+void refresh_properties(EditorContext& c) {
+    if (c.ed.paramflag == 0) return;
+    close_window(c);
+    if (selection_valid(c)) open_window(c);
+}
+
 void moveinfo(EditorContext& c, bool click) {
     if (!click) {
         close_window(c);

@@ -11,6 +11,9 @@ namespace quorla {
 /// With click false: shows the property window of the selection (closing the open one). With click
 /// true: runs its dialog until a press lands outside it or Esc; then repaints the element.
 void moveinfo(EditorContext& c, bool click);
+/// Shows the open property window anew with the values the element holds now, without painting
+/// the element (which may lie under another window).
+void refresh_properties(EditorContext& c);
 
 /// Checks of what the dialogs store, so that a model file holding it reads back the same.
 /// A name or colour is refused when empty or when it holds a delimiter of the model file.

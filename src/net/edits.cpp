@@ -71,9 +71,10 @@ void retarget_arc(Net& net, Index from, Index to) {
     }
 }
 
-/// The element kind that the fields of a variable kind belong to.
+/// The element kind that the fields of a variable kind belong to. A start marking (kind 2) is
+/// bound by its start cluster's number, which no deletion changes.
 std::optional<ElementKind> bound_kind(std::uint8_t kind) {
-    if (kind == 1 || kind == 2) return ElementKind::Place;
+    if (kind == 1) return ElementKind::Place;
     if ((kind >= 3 && kind <= 6) || kind == 11 || kind == 12) return ElementKind::Transition;
     if (kind >= 7 && kind <= 10) return ElementKind::Arc;
     return std::nullopt;
@@ -87,9 +88,10 @@ void follow_variable(Variable& var, const Renumbering& r) {
     var.element = kept;
 }
 
-/// The watched element follows; one that was deleted is reset to element 1.
+/// The watched element follows; one that was deleted is reset to element 1. Observations 4 to 8
+/// are of places, the others (the activity, 9, among them) of transitions.
 void follow_watch(Watch& watch, const Renumbering& r) {
-    const bool transition_watched = watch.fxy2 <= 3;
+    const bool transition_watched = watch.fxy2 < 4 || watch.fxy2 > 8;
     const ElementKind watched = transition_watched ? ElementKind::Transition : ElementKind::Place;
     auto follow = [&](Index& e) {
         const Index now = r.follow(e);
@@ -248,9 +250,24 @@ std::vector<Renumbering> delete_arcs(Net& net, Engine& engine, const Index& firs
     return done;
 }
 
+/// The start clusters of a deleted place stay in the table but belong to no place: a start
+/// marking bound to a variable goes with its place.
+void drop_start_bindings(Net& net, Index p) {
+    std::vector<Index> chain;
+    for (Index s = net.pla[p].anfmarkzeig; s != 0 && s <= net.naclu() && chain.size() <= net.naclu();
+         s = Index(net.clu[s].lastcluster))
+        chain.push_back(s);
+    for (Variable* var : {&net.varx, &net.vary}) {
+        if (var->kind != 2) continue;
+        std::erase_if(var->element,
+                      [&](Index c) { return std::find(chain.begin(), chain.end(), c) != chain.end(); });
+    }
+}
+
 }  // namespace
 
 std::vector<Renumbering> delete_place(Net& net, Engine& engine, Index p) {
+    drop_start_bindings(net, p);
     std::vector<Renumbering> done = delete_arcs(net, engine, net.pla[p].eingkante, net.pla[p].ausgkante);
     engine.drop_tokens(p);
     const Index last = net.npla();
@@ -323,10 +340,11 @@ bool move_element(Net& net, ElementKind kind, Index e, int x, int y) {
 }
 
 void recount_placed(Net& net) {
-    net.netnpla =
-        Index(std::count_if(net.pla.begin() + 1, net.pla.end(), [](const pla& p) { return p.x != 0; }));
-    net.netntra =
-        Index(std::count_if(net.tra.begin() + 1, net.tra.end(), [](const tra& t) { return t.x != 0; }));
+    // A line of the model file may give only one coordinate: such an element has no cell yet.
+    net.netnpla = Index(
+        std::count_if(net.pla.begin() + 1, net.pla.end(), [](const pla& p) { return p.x != 0 && p.y != 0; }));
+    net.netntra = Index(
+        std::count_if(net.tra.begin() + 1, net.tra.end(), [](const tra& t) { return t.x != 0 && t.y != 0; }));
 }
 
 }  // namespace quorla

@@ -78,7 +78,8 @@ std::vector<Renumbering> delete_text(Net& net, Index c);
 
 /// Moves an element to cell (x, y); a cell off the grid (outside 1..100) leaves it where it is.
 [[nodiscard]] bool move_element(Net& net, ElementKind kind, Index e, int x, int y);
-/// Counts the places and transitions that have a position into netnpla and netntra.
+/// Counts the places and transitions that have a position, both column and row, into netnpla and
+/// netntra.
 void recount_placed(Net& net);
 
 }  // namespace quorla

@@ -43,6 +43,14 @@ void Engine::refresh_form() {
     // Edits may have moved transition records, and their suspect flags with them.
     listed_.assign(net_.tra.size(), Listed::No);
     for (Index t = 1; t < net_.tra.size(); ++t) listed_[t] = net_.tra[t].test ? Listed::Yes : Listed::No;
+    // An edit can enable a transition that nothing in the run would test again (a place's room
+    // raised, a blocking arc or place deleted): every transition is tested at the next step.
+    for (Index t = 1; t <= net_.ntra(); ++t) {
+        if (listed_[t] == Listed::Yes) continue;
+        listed_[t] = Listed::Yes;
+        kon_.push_back(t);
+        net_.tra[t].test = true;
+    }
 }
 
 void Engine::initsim(bool automatic) {
@@ -219,6 +227,8 @@ void Engine::timestep(bool single) {
                 eos = RunEnd::Dead;
                 return;
             }
+            // A dead run that an edit brought back to life goes on.
+            if (eos == RunEnd::Dead) eos = RunEnd::Running;
             ++takt;
             zeitsprung_ = false;
             stepphase = 1;

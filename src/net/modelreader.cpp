@@ -8,6 +8,7 @@
 #include "base/text.h"
 #include "net/customtable.h"
 #include "net/distributions.h"
+#include "net/edits.h"
 #include "net/numparse.h"
 #include "net/tokens.h"
 
@@ -96,8 +97,7 @@ std::optional<SyntaxError> Reader::run() {
             return err;
         }
     }
-    for (Index t = 1; t <= net_.ntra(); ++t) net_.netntra += net_.tra[t].x != 0;
-    for (Index p = 1; p <= net_.npla(); ++p) net_.netnpla += net_.pla[p].x != 0;
+    recount_placed(net_);
     return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "net/edits.h"
 #include "net/modelreader.h"
 #include "platform/files.h"
+#include "toolkit/windows.h"
 
 namespace quorla {
 namespace {
@@ -199,6 +200,135 @@ TEST_F(EditorTest, ABlockMoveThatWouldTakeAnElementOffTheGridIsNotMade) {
     EXPECT_EQ(net.pla[2].x, 99);
     EXPECT_EQ(net.pla[2].y, 99);
     EXPECT_FALSE(doc.modify3);
+}
+
+TEST_F(EditorTest, WhatAMovedTextLandsOnTakesTheCellsItLeft) {
+    // A block of a text at (5, 2) and a transition at (4, 3), beside a place at (6, 2); a text
+    // at (3, 6) beside a place at (6, 6), and a place at (4, 7).
+    (void)addtxt(net, 5, 2, 1, 1, 0);
+    (void)addtra(net, 4, 3);
+    (void)addpla(net, 6, 2);
+    (void)addtxt(net, 3, 6, 1, 1, 0);
+    (void)addpla(net, 6, 6);
+    (void)addpla(net, 4, 7);
+    xscroll(c);
+    host.type("e");
+    host.drag(cell(4, 2).x - 25, cell(4, 2).y - 25, cell(5, 3).x + 20, cell(5, 3).y + 20);  // a band
+    drag_cells(4, 3, 5, 3);  // the block one column right, onto the place
+    click_cell(3, 6);        // the second text alone
+    drag_cells(3, 6, 6, 6);  // onto the place at (6, 6): the two exchange cells
+    run_editor();
+    EXPECT_EQ(net.txt[1].x, 6);
+    EXPECT_EQ(net.txt[1].y, 2);
+    EXPECT_EQ(net.tra[1].x, 5);
+    EXPECT_EQ(net.tra[1].y, 3);
+    // The place went into the column the block left, not onto the transition.
+    EXPECT_EQ(net.pla[1].x, 4);
+    EXPECT_EQ(net.pla[1].y, 3);
+    EXPECT_EQ(net.txt[2].x, 6);
+    EXPECT_EQ(net.txt[2].y, 6);
+    // The place took the text's cell, not the cell of the place at (4, 7).
+    EXPECT_EQ(net.pla[2].x, 3);
+    EXPECT_EQ(net.pla[2].y, 6);
+    EXPECT_EQ(net.pla[3].x, 4);
+    EXPECT_EQ(net.pla[3].y, 7);
+}
+
+TEST_F(EditorTest, AnElementReadWithOneCoordinateIsPlacedByAClickLikeOneWithNone) {
+    // A model file that gives place A only its column and place B only its row.
+    const auto error = read_model("p A 1 f x3\np B 1 f y4\nt T k(1) x5 y5\n", net,
+                                  [](std::string_view) { return std::nullopt; });
+    ASSERT_FALSE(error);
+    EXPECT_EQ(net.netnpla, 0u);
+    host.type("e");    // the editor switches to Place mode for the places without a cell
+    click_cell(2, 2);  // the first goes here
+    click_cell(6, 6);  // the second here
+    click_cell(8, 8);  // back in Edit mode: this click makes nothing
+    run_editor();
+    EXPECT_EQ(net.npla(), 2u);
+    EXPECT_EQ(ed.settyp, ToolMode::Edit);
+    EXPECT_EQ(net.pla[1].x, 2);
+    EXPECT_EQ(net.pla[1].y, 2);
+    EXPECT_EQ(net.pla[2].x, 6);
+    EXPECT_EQ(net.pla[2].y, 6);
+    EXPECT_EQ(net.netnpla, 2u);
+}
+
+TEST_F(EditorTest, ADragBeyondTheNetAreaEndsInTheLastCellShown) {
+    // The view shows columns 1 to 10; the pointer goes on past the right edge of the net area.
+    host.type("p");
+    host.drag(cell(9, 5).x, cell(9, 5).y, view.xpix2 + 30, cell(9, 5).y);
+    run_editor();
+    // The place stands where it can be seen, not in column 11.
+    ASSERT_EQ(net.npla(), 1u);
+    EXPECT_EQ(net.pla[1].x, 10);
+    EXPECT_EQ(net.pla[1].y, 5);
+}
+
+TEST_F(EditorTest, ThePointerBelowTheLastRowLeavesNoRowNumberBehind) {
+    // Scrolled to the bottom, the view shows rows 94 to 100 and a part of the row after them.
+    view.dfy = kGridCells - view.scrfy;
+    xscroll(c);
+    const int y = Screen::max_y - 13;
+    const auto digits = [&] {
+        int n = 0;
+        for (int j = y; j < y + 8; ++j)
+            for (int i = 592; i < 608; ++i) n += at(i, j) == tk.colours.cscomand;
+        return n;
+    };
+    host.move(cell(5, 99).x, cell(5, 99).y);
+    host.after(50).then([&] { EXPECT_GT(digits(), 0); });  // "98"
+    host.move(cell(5, 99).x, view.ypix2 - 2);
+    host.after(50).then([&] { EXPECT_EQ(digits(), 0); });
+    run_editor();
+}
+
+TEST_F(EditorTest, AnElementDeletedUnderAMonitoringWindowLeavesNoPictureBehindIt) {
+    draw_sink(*this);  // a place at (2, 2), its arc to a transition at (4, 2)
+    host.type("e");
+    click_cell(2, 2);
+    // The queue window opens over the selected place, which the Del key then deletes.
+    host.after(50).then([&] {
+        savewindow(tk, view.px(0.5), view.py(0.5), 90, 120, true);
+        tk.windows.win[std::size_t(nwin(tk))].back = true;
+        ed.queueflag = nwin(tk);
+        activewindow(tk, 0);
+    });
+    host.key(Key::Del);
+    run_editor();  // leaving closes the window
+    EXPECT_EQ(net.npla(), 0u);
+    // Around the place's centre the net's background, not the place's picture or its handles.
+    int drawn = 0;
+    for (int y = cell(2, 2).y - 20; y <= cell(2, 2).y + 20; ++y)
+        for (int x = cell(2, 2).x - 20; x <= cell(2, 2).x + 20; ++x)
+            drawn += at(x, y) != settings.colours.carea;
+    EXPECT_EQ(drawn, 0);
+}
+
+TEST_F(EditorTest, AnEventDrawsNoSelectedElementOverAMonitoringWindow) {
+    draw_cycle(*this);
+    host.type("e");
+    click_cell(6, 2);  // p2 selected: its property window opens
+    // The calendar opens over p2; an event then runs.
+    int x0 = 0, y0 = 0;
+    host.after(50).then([&] {
+        x0 = view.px(4.6), y0 = view.py(0.6);
+        savewindow(tk, x0, y0, 100, 100, true);
+        tk.windows.win[std::size_t(nwin(tk))].back = true;
+        ed.calflag = nwin(tk);
+        activewindow(tk, 0);
+    });
+    std::vector<std::uint8_t> before;
+    const auto window = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = y0 + 20; y < y0 + 95; ++y)
+            for (int x = x0 + 5; x < x0 + 95; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    host.after(50).then([&] { before = window(); });
+    host.type("v");
+    host.after(50).then([&] { EXPECT_TRUE(window() == before) << "p2 drawn over the window"; });
+    run_editor();
 }
 
 TEST_F(EditorTest, EachSimulationButtonRuns) {
@@ -481,6 +611,30 @@ TEST_F(EditorTest, ATextDrawnLeftwardsAndUpwardsTakesTheSameFrame) {
     EXPECT_EQ(net.txt[1].y, forwards.y);
     EXPECT_EQ(net.txt[1].framex, forwards.framex);
     EXPECT_EQ(net.txt[1].framey, forwards.framey);
+}
+
+TEST_F(EditorTest, AClickOnATextsHandleLeavesItAndADragResizesIt) {
+    (void)addtxt(net, 3, 3, 2, 2, 1);
+    xscroll(c);
+    const int hx = view.px(4), hy = view.py(4);  // the bottom-right handle of its mark
+    host.type("e");
+    click_cell(3, 3);
+    host.click(hx, hy);
+    host.after(50).then([&] {
+        EXPECT_EQ(net.txt[1].x, 3);
+        EXPECT_EQ(net.txt[1].y, 3);
+        EXPECT_EQ(net.txt[1].framex, 2);
+        EXPECT_EQ(net.txt[1].framey, 2);
+        EXPECT_FALSE(doc.modify3);
+    });
+    click_cell(3, 3);
+    host.drag(hx, hy, view.px(5), view.py(5));  // the handle one cell right and down
+    run_editor();
+    EXPECT_EQ(net.txt[1].x, 3);
+    EXPECT_EQ(net.txt[1].y, 3);
+    EXPECT_EQ(net.txt[1].framex, 3);
+    EXPECT_EQ(net.txt[1].framey, 3);
+    EXPECT_TRUE(doc.modify3);
 }
 
 TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt) {

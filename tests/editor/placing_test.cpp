@@ -116,5 +116,19 @@ TEST(Placing, StartLayoutsKeepPositionsOnTheGrid) {
     }
 }
 
+TEST(Placing, EveryElementFindsAFreeCellWhileTheGridHasOne) {
+    // 2000 elements without a position, the most the small build holds: the walks of the later
+    // ones circle through occupied cells round the grid's border.
+    for (const bool all : {false, true}) {
+        Net net = ring(1000);
+        place_net(net, PlacingOptions{all, 2, 200}, nullptr, nullptr);
+        expect_on_grid(net);
+        expect_distinct(net);
+        recount_placed(net);
+        EXPECT_EQ(net.netnpla, 1000u);
+        EXPECT_EQ(net.netntra, 1000u);
+    }
+}
+
 }  // namespace
 }  // namespace quorla

@@ -2,6 +2,7 @@
 // edits in the middle of a run, and nets made by random edits saving and reading back the same.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -171,6 +172,20 @@ TEST(Edits, DeletingAPlaceMovesTheLastIntoTheHoleWithItsArcsAndBindings) {
     for (Index a : net.vary.element) EXPECT_LE(a, net.nkan());
 }
 
+TEST(Edits, AStartMarkingBoundToAVariableStaysBoundToItsOwnPlace) {
+    // The binding names start cluster 3, c's, whatever the places' numbers become.
+    Net net = read("p a 9 f x1 y1\nm 0 1\np b 9 f x1 y2\nm 0 2\np c 9 f x1 y3\nm 0 x\n");
+    ASSERT_EQ(net.varx.kind, 2);
+    ASSERT_EQ(net.varx.element, std::vector<Index>{3});
+    Engine engine(net);
+    delete_place(net, engine, 2);  // c takes b's number
+    EXPECT_EQ(net.varx.element, std::vector<Index>{3});
+    EXPECT_NE(saved(net).find("p c"), std::string::npos);
+    EXPECT_EQ(read(saved(net)).varx.element.size(), 1u);  // c's start marking is still "x"
+    delete_place(net, engine, 2);                         // c itself: its cluster is no one's now
+    EXPECT_TRUE(net.varx.element.empty());
+}
+
 TEST(Edits, DeletingATransitionOrTextRenumbers) {
     Net net = read(kQueue);
     net.varx = Variable{11, {1, 2}};
@@ -188,6 +203,32 @@ TEST(Edits, DeletingATransitionOrTextRenumbers) {
     delete_text(texts, 1);
     ASSERT_EQ(texts.ntxt(), 1u);
     EXPECT_EQ(texts.txt[1].comment, "second\r");
+}
+
+TEST(Edits, TheWatchedElementFollowsByTheKindOfItsObservation) {
+    // kQueue has places s, q, d and transitions a, w. Each case: the observation watched, the
+    // element, what is deleted, and the element watched afterwards.
+    struct Case {
+        std::uint8_t observation;
+        Index watched;
+        ElementKind deleted;
+        Index number, after;
+    } cases[] = {
+        {9, 2, ElementKind::Transition, 1, 1},  // Activity of w: w takes a's number
+        {9, 2, ElementKind::Place, 2, 2},       // place 2 goes: w stays watched
+        {2, 2, ElementKind::Transition, 1, 1},  // ServiceTime of w
+        {8, 3, ElementKind::Place, 1, 1},       // QueueLength of d: d takes s's number
+        {8, 2, ElementKind::Transition, 1, 2},  // a transition goes: q stays watched
+    };
+    for (const Case& k : cases) {
+        Net net = read(kQueue);
+        Engine engine(net);
+        engine.watch.fxy2 = k.observation;
+        engine.watch.messnr = k.watched;
+        if (k.deleted == ElementKind::Place) delete_place(net, engine, k.number);
+        if (k.deleted == ElementKind::Transition) delete_transition(net, engine, k.number);
+        EXPECT_EQ(engine.watch.messnr, k.after) << "observation " << int(k.observation);
+    }
 }
 
 TEST(Edits, MovesStayOnTheGrid) {
@@ -269,6 +310,35 @@ TEST(Edits, ARunSeesWeightsKindsAndArcsChangedBetweenSteps) {
         EXPECT_EQ(engine->eos, RunEnd::Dead);
         EXPECT_EQ(net->pla[1].markierung, 4u);
         EXPECT_EQ(net->pla[2].markierung, 0u);
+    }
+}
+
+TEST(Edits, AnEditThatEnablesATransitionInTheMiddleOfARunIsSeen) {
+    // t would move P's token into Q, which is full: the run is dead. Each edit lets it fire.
+    constexpr std::string_view kBlocked =
+        "p P 5 f\nm 0 1\np Q 1 f\nm 0 1\nt t k(1)\nv P k(1) 0\nz Q k(1) 0\n";
+    const std::function<void(Net&, Engine&)> edits[] = {
+        [](Net& net, Engine&) {
+            net.pla[2].kapazitaet = 2;  // as the place dialog stores it
+            net.changed();
+        },
+        [](Net& net, Engine& engine) { delkan(net, engine, net.tra[1].ausgkante); },
+        [](Net& net, Engine& engine) { delete_place(net, engine, 2); },
+    };
+    for (std::size_t i = 0; i < std::size(edits); ++i) {
+        Net net = read(kBlocked);
+        Engine engine(net);
+        initrnd(engine.rng);
+        engine.initsim(false);
+        engine.timestep(false);
+        engine.timestep(false);
+        ASSERT_EQ(engine.eos, RunEnd::Dead);
+        edits[i](net, engine);
+        engine.timestep(false);  // the next press of Step: t starts, and the run is not dead
+        EXPECT_EQ(engine.eos, RunEnd::Running) << "edit " << i;
+        for (int s = 0; s < 3; ++s) engine.timestep(false);
+        EXPECT_EQ(net.tra[1].throughput, 1) << "edit " << i;
+        EXPECT_EQ(net.pla[1].markierung, 0u) << "edit " << i;
     }
 }
 
