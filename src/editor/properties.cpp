@@ -205,7 +205,9 @@ bool place_pass(EditorContext& c, Index p) {
     label(tk, 95, "reserved");
     value_box(tk, 106, xstr(double(place.reserviert), 5, 3));
     label(tk, 120, "free");
-    const double free_room = double(place.kapazitaet) - place.reserviert - place.markierung;
+    // A capacity lowered below the tokens that the place holds leaves no room, not a negative one.
+    const double free_room =
+        std::max(0.0, double(place.kapazitaet) - double(place.reserviert) - double(place.markierung));
     value_box(tk, 131, xstr(free_room, 5, 3));
     label(tk, 145, "marking");
     value_box(tk, 156, xstr(double(place.markierung), 5, 3));

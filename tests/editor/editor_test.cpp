@@ -313,6 +313,35 @@ TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
     run_editor();
 }
 
+TEST_F(EditorTest, APlaceHoldingMoreThanItsCapacityShowsNoFreeRoom) {
+    draw_sink(*this);
+    host.type("e");
+    const auto capacity = [&](const char* typed) {
+        click_cell(2, 2);  // p1's window at (532, 262); its capacity field at (541, 322)
+        host.click(561, 325);
+        host.type(typed);
+    };
+    capacity("5\r");
+    click_cell(9, 6);
+    host.type("m");
+    for (int i = 0; i < 3; ++i) click_cell(2, 2);
+    host.type("e");
+    capacity("1\r");  // below the three tokens
+    const auto box = [&](int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = 262 + y; j <= 262 + y + 13; ++j)
+            for (int i = 532 + 6; i <= 532 + 6 + 66; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    host.after(50).then([&] {
+        ASSERT_EQ(net.pla[1].kapazitaet, 1u);
+        ASSERT_EQ(net.pla[1].markierung, 3u);
+        EXPECT_EQ(box(131), box(106));  // "free" shows 0, as "reserved" does
+    });
+    click_cell(9, 6);
+    run_editor();
+}
+
 TEST_F(EditorTest, EnterActsWhereThePointerIsNotWhereTheLastClickWas) {
     draw_cycle(*this);
     host.type("p");
