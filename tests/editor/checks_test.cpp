@@ -165,6 +165,19 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, ATextsSizeIsTypedFromTheFirstClickAndItsEnterBreaksNoLine) {
+    host.type("c");
+    click_cell(8, 3);
+    host.click(584, 438);  // the size field, the press that starts the dialog
+    host.type("7\r");
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].size, 7);
+    EXPECT_EQ(net.txt[1].comment, "\r");  // one empty line: neither the digit nor a line break went in
+    EXPECT_EQ(net.txt[1].lines, 1);
+}
+
 TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
     host.type("c");
     click_cell(8, 3);
