@@ -90,9 +90,10 @@ bool binding_full(const Net& net, const std::string& s, std::uint8_t kind, Index
 }
 
 /// A number field with its experiment-variable letter; stores into value only a changed text that
-/// reads as a number that the test accepts.
+/// reads as a number that the test accepts, cut to a whole number when whole is set.
 template <typename Accept>
-bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t kind, Index e, Accept accept) {
+bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t kind, Index e, Accept accept,
+            bool whole = false) {
     const char* letter = varioold(c.net, kind, e);
     std::string s = letter ? std::string(letter) : xstr(value, w, d);
     const std::string shown = s;
@@ -112,7 +113,8 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
         show_stored(c.tk, y, now ? std::string(now) : xstr(value, w, d));
         return false;
     }
-    value = *v;
+    value = whole ? std::trunc(*v) : *v;
+    if (whole) show_stored(c.tk, y, xstr(value, w, d));  // the number kept, not the fraction typed
     return true;
 }
 
@@ -188,8 +190,9 @@ bool place_pass(EditorContext& c, Index p) {
         name_field(tk, 35, place.name, [&](const std::string& n) { return place_name_allowed(c.net, p, n); });
     label(tk, 45, "capacity");
     double cap = place.kapazitaet;
-    if (number(c, 60, cap, 10, 10, 1, p, [](double v) { return v >= 1 && v <= 65535; })) {
-        place.kapazitaet = std::uint32_t(std::trunc(cap));
+    const auto capacity_ok = [](double v) { return v >= 1 && v <= 65535; };
+    if (number(c, 60, cap, 10, 10, 1, p, capacity_ok, true)) {
+        place.kapazitaet = std::uint32_t(cap);
         changed = true;
     }
     label(tk, 70, "queuetyp");
@@ -231,8 +234,9 @@ bool trans_pass(EditorContext& c, Index t) {
     }
     label(tk, 170, "priority");
     double prio = tr.priority;
-    if (number(c, 185, prio, 3, 3, 11, t, [](double x) { return x >= 0 && x <= 255; })) {
-        tr.priority = std::uint8_t(std::trunc(prio));
+    const auto priority_ok = [](double x) { return x >= 0 && x <= 255; };
+    if (number(c, 185, prio, 3, 3, 11, t, priority_ok, true)) {
+        tr.priority = std::uint8_t(prio);
         changed = true;
     }
     label(tk, 195, "probability");
@@ -271,11 +275,12 @@ bool arc_pass(EditorContext& c, Index k) {
     label(tk, 95, "weight");
     changed |= distribution(c, 110, arc.verteilung);
     float* params[] = {&arc.parameter1, &arc.parameter2, &arc.parameter3, &arc.parameter4};
+    const auto not_negative = [](double x) { return x >= 0; };
     for (int i = 0; i < 4; ++i) {
         label(tk, 120 + 25 * i, "parameter" + std::to_string(i + 1));
         double v = *params[i];
-        if (number(c, 135 + 25 * i, v, 5, 3, std::uint8_t(7 + i), k, [](double x) { return x >= 0; }))
-            changed |= setf(*params[i], std::trunc(v));
+        if (number(c, 135 + 25 * i, v, 5, 3, std::uint8_t(7 + i), k, not_negative, true))
+            changed |= setf(*params[i], v);
     }
     label(tk, 220, "color");
     std::string colour = c.net.colname[arc.farbe + 1];

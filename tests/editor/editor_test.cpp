@@ -141,6 +141,41 @@ TEST_F(EditorTest, ARefusedEntryLeavesItsFieldShowingWhatIsStored) {
     EXPECT_EQ(net.tra[1].priority, 1);
 }
 
+TEST_F(EditorTest, AWholeNumberFieldShowsTheNumberKeptNotTheFractionTyped) {
+    // Each case: the element clicked, a field (screen pixel of its text) holding 1, and a text that
+    // keeps 1.
+    struct Case {
+        int cx, cy, fx, fy;
+        const char* typed;
+    } cases[] = {
+        {2, 2, 541, 322, "1.5\r"},  // p1's capacity
+        {4, 2, 541, 397, "1.9\r"},  // t1's priority
+        {3, 2, 541, 329, "1.7\r"},  // the weight of the arc p1 -> t1
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> before;
+    for (const Case& k : cases) {
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);
+        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.click(k.fx + 20, k.fy + 3);
+        host.type(k.typed);
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.pla[1].kapazitaet, 1u);
+    EXPECT_EQ(net.tra[1].priority, 1);
+    EXPECT_EQ(net.kan[1].parameter1, 1.0f);
+}
+
 TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
     draw_cycle(*this);
     host.then([&] { net.kan[1].parameter1 = 0.5f; });
