@@ -1,6 +1,7 @@
 #include "toolkit/editor_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numtext.h"
 #include "toolkit/controls.h"
@@ -145,7 +146,14 @@ bool EditorSession::text_mode_pass() {
     double size = element_ ? element_->size : 1;
     // A refused size keeps the stored one, so a stored size below 1 never locks the dialog.
     tk_.dialog.act = 0;
-    (void)number_field(tk_, 480, y + 3, size, 3, 3, 1, 255);
+    if (number_field(tk_, 480, y + 3, size, 3, 3, 1, 255) && size != std::trunc(size)) {
+        // The size is a whole number: the field shows the one kept, not the fraction typed.
+        size = std::trunc(size);
+        const bool first = tk_.dialog.first;
+        tk_.dialog.first = true;  // a field's first pass only draws it
+        (void)number_field(tk_, 480, y + 3, size, 3, 3, 1, 255);
+        tk_.dialog.first = first;
+    }
     // The Enter that ends the size is the field's: it breaks no line of the text.
     if (tk_.dialog.act == Act::Edited && tk_.input.key == Key::Enter) tk_.input.key = Key::Consumed;
     ListState kinds{frame_kinds(), 1, 0};

@@ -170,6 +170,17 @@ TEST_F(EditorTest, ATextsSizeIsTypedFromTheFirstClickAndItsEnterBreaksNoLine) {
     click_cell(8, 3);
     host.click(584, 438);  // the size field, the press that starts the dialog
     host.type("7\r");
+    // The field as it shows 7, and again after 7.9 was typed, of which 7 is kept.
+    const auto field = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = 431; y <= 446; ++y)
+            for (int x = 577; x <= 605; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> seven;
+    host.after(50).then([&] { seven = field(); });
+    host.click(584, 438).type("7.9\r");
+    host.after(50).then([&] { EXPECT_EQ(field(), seven); });
     host.key(Key::Escape);
     run_editor();
     ASSERT_EQ(net.ntxt(), 1u);
