@@ -12,12 +12,13 @@ for program in quorla quorla-real; do
     work=$(mktemp -d)
     ( cd "$work" && "$build/$program" x >"$work/out.txt" 2>&1 ) &
     pid=$!
-    if id=$(wait_for_window); then
-        # The desktop is told never to make the window smaller than the screen it shows.
-        xprop -id "$id" WM_NORMAL_HINTS | grep -q "minimum size: 640 by 480" ||
-            fail "$program: the window may shrink below 640 x 480: $(xprop -id "$id" WM_NORMAL_HINTS)"
+    if wait_for_window >/dev/null; then
         # The start is over when its stage file is gone; the quit is tried after that.
         for _ in $(seq 300); do [ -e "$work/quorla.err" ] || break; sleep 0.1; done
+        # The desktop is told never to make the window smaller than the screen it shows.
+        id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | tail -1)
+        xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | grep -q "minimum size: 640 by 480" ||
+            fail "$program: the window may shrink below 640 x 480: $(xprop -id "$id" WM_NORMAL_HINTS 2>&1)"
         send_keys ctrl+q
     else
         fail "$program: no window appeared"
