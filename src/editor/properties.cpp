@@ -310,6 +310,7 @@ std::vector<std::string> comment_lines(const std::string& comment) {
 bool text_pass(EditorContext& c, Index n) {
     txt& text = c.net.txt[n];
     std::vector<std::string> lines = comment_lines(text.comment);
+    const std::vector<std::string> shown = lines;
     TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
@@ -321,6 +322,9 @@ bool text_pass(EditorContext& c, Index n) {
     for (const std::string& l : lines) comment += l + '\r';
     const std::uint8_t size = std::uint8_t(std::clamp(values.size, 1, 255));
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
+    // Only looked at: nothing is stored, so a comment keeps what its lines do not show (a last line
+    // without its character 13, as a model file of 255 characters gives).
+    if (lines == shown && size == text.size && frame == text.frametyp) return false;
     if (comment.size() > 255) {
         // The comment holds 255 characters: it keeps the whole lines that fit, each with its end.
         const std::size_t last = comment.rfind('\r', 254);

@@ -189,6 +189,19 @@ TEST_F(EditorTest, ATextsSizeIsTypedFromTheFirstClickAndItsEnterBreaksNoLine) {
     EXPECT_EQ(net.txt[1].lines, 1);
 }
 
+TEST_F(EditorTest, LookingAtATextKeepsWhatItsLinesDoNotShow) {
+    // As a model file of 255 characters gives: the last line without its character 13.
+    (void)addtxt(net, 8, 3, 1, 1, 0);
+    net.txt[1].comment = "first\rlast";
+    host.type("e");
+    click_cell(8, 3);      // the text selected: its window at (100, 360)
+    host.click(300, 400);  // inside: the text editor starts
+    click_cell(9, 6);      // outside: it ends, nothing typed
+    run_editor();
+    EXPECT_EQ(net.txt[1].comment, "first\rlast");
+    EXPECT_FALSE(doc.modify2);
+}
+
 TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
     host.type("c");
     click_cell(8, 3);
