@@ -114,7 +114,11 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
         return false;
     }
     value = whole ? std::trunc(*v) : *v;
-    if (whole) show_stored(c.tk, y, xstr(value, w, d));  // the number kept, not the fraction typed
+    if (whole) {
+        // The number kept, not the fraction typed; or the letter of the variable just declared.
+        const char* now = varioold(c.net, kind, e);
+        show_stored(c.tk, y, now ? std::string(now) : xstr(value, w, d));
+    }
     return true;
 }
 

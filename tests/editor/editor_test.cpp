@@ -176,6 +176,38 @@ TEST_F(EditorTest, AWholeNumberFieldShowsTheNumberKeptNotTheFractionTyped) {
     EXPECT_EQ(net.kan[1].parameter1, 1.0f);
 }
 
+TEST_F(EditorTest, ATypedVariableLetterStaysInItsField) {
+    // Each case: the element clicked and a field (screen pixel of its text) that takes "x".
+    struct Case {
+        int cx, cy, fx, fy;
+    } cases[] = {
+        {2, 2, 541, 322},  // p1's capacity, a whole number
+        {4, 2, 541, 297},  // t1's parameter1
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> typed;
+    for (const Case& k : cases) {
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);
+        host.after(50).click(k.fx + 20, k.fy + 3);
+        host.type("x\r");
+        host.after(50).then([&] { typed = field(k.fx, k.fy); });
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);  // the window anew: the field shows the variable's letter
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), typed) << k.fy; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.varx.kind, 3);  // the last declaration: t1's parameter1
+}
+
 TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
     draw_cycle(*this);
     host.then([&] { net.kan[1].parameter1 = 0.5f; });
