@@ -90,9 +90,10 @@ bool binding_full(const Net& net, const std::string& s, std::uint8_t kind, Index
 }
 
 /// A number field with its experiment-variable letter; stores into value only a changed text that
-/// reads as a number that the test accepts.
+/// reads as a number that the test accepts, cut to a whole number when whole is set.
 template <typename Accept>
-bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t kind, Index e, Accept accept) {
+bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t kind, Index e, Accept accept,
+            bool whole = false) {
     const char* letter = varioold(c.net, kind, e);
     std::string s = letter ? std::string(letter) : xstr(value, w, d);
     const std::string shown = s;
@@ -112,7 +113,12 @@ bool number(EditorContext& c, int y, double& value, int w, int d, std::uint8_t k
         show_stored(c.tk, y, now ? std::string(now) : xstr(value, w, d));
         return false;
     }
-    value = *v;
+    value = whole ? std::trunc(*v) : *v;
+    if (whole) {
+        // The number kept, not the fraction typed; or the letter of the variable just declared.
+        const char* now = varioold(c.net, kind, e);
+        show_stored(c.tk, y, now ? std::string(now) : xstr(value, w, d));
+    }
     return true;
 }
 
@@ -188,8 +194,9 @@ bool place_pass(EditorContext& c, Index p) {
         name_field(tk, 35, place.name, [&](const std::string& n) { return place_name_allowed(c.net, p, n); });
     label(tk, 45, "capacity");
     double cap = place.kapazitaet;
-    if (number(c, 60, cap, 10, 10, 1, p, [](double v) { return v >= 1 && v <= 65535; })) {
-        place.kapazitaet = std::uint32_t(std::trunc(cap));
+    const auto capacity_ok = [](double v) { return v >= 1 && v <= 65535; };
+    if (number(c, 60, cap, 10, 10, 1, p, capacity_ok, true)) {
+        place.kapazitaet = std::uint32_t(cap);
         changed = true;
     }
     label(tk, 70, "queuetyp");
@@ -205,7 +212,9 @@ bool place_pass(EditorContext& c, Index p) {
     label(tk, 95, "reserved");
     value_box(tk, 106, xstr(double(place.reserviert), 5, 3));
     label(tk, 120, "free");
-    const double free_room = double(place.kapazitaet) - place.reserviert - place.markierung;
+    // A capacity lowered below the tokens that the place holds leaves no room, not a negative one.
+    const double free_room =
+        std::max(0.0, double(place.kapazitaet) - double(place.reserviert) - double(place.markierung));
     value_box(tk, 131, xstr(free_room, 5, 3));
     label(tk, 145, "marking");
     value_box(tk, 156, xstr(double(place.markierung), 5, 3));
@@ -229,8 +238,9 @@ bool trans_pass(EditorContext& c, Index t) {
     }
     label(tk, 170, "priority");
     double prio = tr.priority;
-    if (number(c, 185, prio, 3, 3, 11, t, [](double x) { return x >= 0 && x <= 255; })) {
-        tr.priority = std::uint8_t(std::trunc(prio));
+    const auto priority_ok = [](double x) { return x >= 0 && x <= 255; };
+    if (number(c, 185, prio, 3, 3, 11, t, priority_ok, true)) {
+        tr.priority = std::uint8_t(prio);
         changed = true;
     }
     label(tk, 195, "probability");
@@ -269,11 +279,12 @@ bool arc_pass(EditorContext& c, Index k) {
     label(tk, 95, "weight");
     changed |= distribution(c, 110, arc.verteilung);
     float* params[] = {&arc.parameter1, &arc.parameter2, &arc.parameter3, &arc.parameter4};
+    const auto not_negative = [](double x) { return x >= 0; };
     for (int i = 0; i < 4; ++i) {
         label(tk, 120 + 25 * i, "parameter" + std::to_string(i + 1));
         double v = *params[i];
-        if (number(c, 135 + 25 * i, v, 5, 3, std::uint8_t(7 + i), k, [](double x) { return x >= 0; }))
-            changed |= setf(*params[i], std::trunc(v));
+        if (number(c, 135 + 25 * i, v, 5, 3, std::uint8_t(7 + i), k, not_negative, true))
+            changed |= setf(*params[i], v);
     }
     label(tk, 220, "color");
     std::string colour = c.net.colname[arc.farbe + 1];
@@ -303,6 +314,7 @@ std::vector<std::string> comment_lines(const std::string& comment) {
 bool text_pass(EditorContext& c, Index n) {
     txt& text = c.net.txt[n];
     std::vector<std::string> lines = comment_lines(text.comment);
+    const std::vector<std::string> shown = lines;
     TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
@@ -314,6 +326,9 @@ bool text_pass(EditorContext& c, Index n) {
     for (const std::string& l : lines) comment += l + '\r';
     const std::uint8_t size = std::uint8_t(std::clamp(values.size, 1, 255));
     const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
+    // Only looked at: nothing is stored, so a comment keeps what its lines do not show (a last line
+    // without its character 13, as a model file of 255 characters gives).
+    if (lines == shown && size == text.size && frame == text.frametyp) return false;
     if (comment.size() > 255) {
         // The comment holds 255 characters: it keeps the whole lines that fit, each with its end.
         const std::size_t last = comment.rfind('\r', 254);

@@ -74,6 +74,7 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
         throw ProgramExit{1};
     }
     app.net.capacity = Capacities::from_count(*n);
+    app.shellstate.build = config;  // Model Info tells this build's mode and memory
     finish_stages();
     app.editor_settings.derive_colours(app.tk.colours.cedge1, app.tk.colours.cwindow);
     clearmodel(app.net);

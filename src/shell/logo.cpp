@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "shell/drawing.h"
+#include "toolkit/controls.h"
 #include "toolkit/dialog.h"
 #include "toolkit/poll.h"
 #include "toolkit/textout.h"
@@ -187,6 +188,7 @@ void copyright(Toolkit& tk) {
     outstr(tk, 15, 39, "     Stochastic Petri-Net Simulator ", 1, no_bar);
     outstr(tk, 15, 49, "          Revision    14/2/96", 1, no_bar);
     default_font(tk);
+    buttonok(tk, 93, 165, false);  // the Ok button stands while the text fades in
     for (int i = 0; i <= 63; ++i) {
         fadergb(tk, text, from, to, i / 63.0);
         delay(tk, 31);

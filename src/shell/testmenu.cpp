@@ -32,8 +32,6 @@ bool closing(Toolkit& tk) {
 
 void preferences(App& app) {
     Toolkit& tk = app.tk;
-    double seed = double(app.engine.rng.startseed);
-    double settle = double(app.net.settle);
     tk.dialog.act = 0;
     tk.dialog.first = true;
     tk.input.key = Key::None;  // the key that chose the row is not the dialog's
@@ -43,10 +41,8 @@ void preferences(App& app) {
             outstr(tk, 15, 35, "SEED", tk.colours.cframe, no_bar);
             outstr(tk, 15, 55, "SETTLE", tk.colours.cframe, no_bar);
         }
-        if (number_field(tk, 75, 35, seed, 15, 0, 1, 4294967295.0))
-            app.engine.rng.startseed = std::int64_t(round_even(seed));
-        if (number_field(tk, 75, 55, settle, 15, 0, 0, std::nextafter(kSettleEnd, 0.0)))
-            app.net.settle = Comp(round_even(settle));
+        (void)whole_number_field(tk, 75, 35, app.engine.rng.startseed, 15, 0, 1, 4294967295.0);
+        (void)whole_number_field(tk, 75, 55, app.net.settle, 15, 0, 0, std::nextafter(kSettleEnd, 0.0));
         buttonact(tk, 15, 80, 80, 20, "Ok");
         buttonact(tk, 115, 80, 80, 20, "Cancel");
         return closing(tk);

@@ -63,6 +63,12 @@ bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours c
 /// [min, max]; otherwise the stored value stays and is shown again. Returns true when value changed.
 bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digits, double min, double max);
 
+/// A validated field for a whole number: an edited number within [min, max] is rounded to the
+/// nearest whole number (halves to even) and taken when that lies within the range too, and within
+/// what value holds. The field then shows what is stored. Returns true when value changed.
+bool whole_number_field(Toolkit& tk, int x, int y, std::int64_t& value, int wchars, int digits, double min,
+                        double max);
+
 /// Rules for a file-name field.
 struct FileNameRule {
     std::string fallback;     // an emptied field is refilled with this name

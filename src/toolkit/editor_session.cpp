@@ -1,6 +1,7 @@
 #include "toolkit/editor_session.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/numtext.h"
 #include "toolkit/controls.h"
@@ -166,7 +167,17 @@ bool EditorSession::text_mode_pass() {
     default_font(tk_);
     double size = element_ ? element_->size : 1;
     // A refused size keeps the stored one, so a stored size below 1 never locks the dialog.
-    (void)number_field(tk_, 480, y + 3, size, 3, 3, 1, 255);
+    tk_.dialog.act = 0;
+    if (number_field(tk_, 480, y + 3, size, 3, 3, 1, 255) && size != std::trunc(size)) {
+        // The size is a whole number: the field shows the one kept, not the fraction typed.
+        size = std::trunc(size);
+        const bool first = tk_.dialog.first;
+        tk_.dialog.first = true;  // a field's first pass only draws it
+        (void)number_field(tk_, 480, y + 3, size, 3, 3, 1, 255);
+        tk_.dialog.first = first;
+    }
+    // The Enter that ends the size is the field's: it breaks no line of the text.
+    if (tk_.dialog.act == Act::Edited && tk_.input.key == Key::Enter) tk_.input.key = Key::Consumed;
     ListState kinds{frame_kinds(), 1, 0};
     if (element_) kinds.sel = std::clamp(element_->frame, 1, 9);
     selectbox(tk_, 336, y + 3, kinds, 11, -4, 13);
@@ -200,6 +211,11 @@ void EditorSession::run() {
     draw_labels();
     position_at(req_.line);
     col_ = std::clamp(req_.col, 1, editor_columns);
+    // In a text's property window the press that started the dialog acts as a later one would:
+    // on the size field, the frame selector or the text, once the first pass has drawn them.
+    const Window& top = tk_.windows.win[static_cast<std::size_t>(nwin(tk_))];
+    bool opening_press =
+        text_mode_ && tk_.input.key == Key::LeftPress && area(tk_, top.x, top.y, top.dx, top.dy);
     tk_.input.key = Key::None;
     tk_.dialog.act = Key::None;
     tk_.dialog.first = true;
@@ -229,7 +245,11 @@ void EditorSession::run() {
         mouse_cursor(tk_, true);
         first_ = false;
         tk_.dialog.first = false;
-        dialog_wait(tk_);
+        if (opening_press)
+            tk_.input.key = Key::LeftPress;
+        else
+            dialog_wait(tk_);
+        opening_press = false;
         mouse_cursor(tk_, false);
         draw_cursor(false);
     }

@@ -174,6 +174,22 @@ bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digi
     return false;
 }
 
+bool whole_number_field(Toolkit& tk, int x, int y, std::int64_t& value, int wchars, int digits, double min,
+                        double max) {
+    max = std::min(max, 0x1.fffffffffffffp62);  // the largest double below 2^63
+    std::string text = xstr(double(value), wchars, digits);
+    if (!input(tk, x, y, text, wchars, input_colours(tk), false)) return false;
+    const std::optional<double> v = parse_number(text);
+    const double whole = v ? round_even(*v) : 0;
+    const bool accepted = v && *v >= min && *v <= max && whole >= min && whole <= max;
+    const bool changed = accepted && std::int64_t(whole) != value;
+    if (changed) value = std::int64_t(whole);
+    // The field shows what is stored: a refused text, or the fraction of a typed one, goes.
+    std::string shown = xstr(double(value), wchars, digits);
+    Edit{tk, x, y, wchars, input_colours(tk), shown}.draw_all();
+    return changed;
+}
+
 std::string apply_name_rule(std::string name, const FileNameRule& rule) {
     name = trimmed(name);
     if (name.empty()) name = rule.fallback;

@@ -207,6 +207,24 @@ TEST_F(DialogTest, TheSettlingTimeShownCoversTheWholeSettleField) {
     solvemean(ctx());
 }
 
+// The seed, settle and probe fields take whole numbers that their values hold, and nothing else.
+TEST_F(DialogTest, TheWholeNumberFieldsTakeOnlyWhatTheirValuesHold) {
+    use(kMM1);
+    const auto type_into = [&](int y, const char* typed) {
+        host.click(kMean.x + 264, kMean.y + y + 2).type(typed).key(Key::Enter);
+    };
+    type_into(208, "9.2233720369e18");  // probe: beyond what a count of observations holds
+    type_into(145, "4294967295.6");     // seed: rounds to 2^32
+    type_into(177, "7.5");              // settle: rounded, halves to even
+    host.after(50).then([&] {
+        EXPECT_EQ(st.estimation.stepevents, 100);
+        EXPECT_EQ(engine.rng.startseed, 21);
+        EXPECT_EQ(net.settle, 8);
+    });
+    button(kMean, kExitX, 235);
+    solvemean(ctx());
+}
+
 // The global keys still act while a Solve runs, and do not ask whether to break it; a click does.
 TEST_F(DialogTest, AGlobalKeyIsServedDuringARunAndAClickAsksToBreak) {
     use(kMM1);

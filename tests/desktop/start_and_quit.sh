@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Both programs start in a real window, end on Ctrl-Q with "Have a nice day !" and exit code 0, leave no
-# stage file behind and no sound library noise; without a display they fail the graphics stage with exit
-# code 1.
+# Both programs start in a real window that cannot shrink below the screen it shows, end on Ctrl-Q
+# with "Have a nice day !" and exit code 0, leave no stage file behind and no sound library noise;
+# without a display they fail the graphics stage with exit code 1.
 set -u
 build="$1"
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -15,6 +15,10 @@ for program in quorla quorla-real; do
     if wait_for_window >/dev/null; then
         # The start is over when its stage file is gone; the quit is tried after that.
         for _ in $(seq 300); do [ -e "$work/quorla.err" ] || break; sleep 0.1; done
+        # The desktop is told never to make the window smaller than the screen it shows.
+        id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | tail -1)
+        xprop -id "$id" WM_NORMAL_HINTS 2>/dev/null | grep -q "minimum size: 640 by 480" ||
+            fail "$program: the window may shrink below 640 x 480: $(xprop -id "$id" WM_NORMAL_HINTS 2>&1)"
         send_keys ctrl+q
     else
         fail "$program: no window appeared"

@@ -187,6 +187,43 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, ATextsSizeIsTypedFromTheFirstClickAndItsEnterBreaksNoLine) {
+    host.type("c");
+    click_cell(8, 3);
+    host.click(584, 438);  // the size field, the press that starts the dialog
+    host.type("7\r");
+    // The field as it shows 7, and again after 7.9 was typed, of which 7 is kept.
+    const auto field = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = 431; y <= 446; ++y)
+            for (int x = 577; x <= 605; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    std::vector<std::uint8_t> seven;
+    host.after(50).then([&] { seven = field(); });
+    host.click(584, 438).type("7.9\r");
+    host.after(50).then([&] { EXPECT_EQ(field(), seven); });
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].size, 7);
+    EXPECT_EQ(net.txt[1].comment, "\r");  // one empty line: neither the digit nor a line break went in
+    EXPECT_EQ(net.txt[1].lines, 1);
+}
+
+TEST_F(EditorTest, LookingAtATextKeepsWhatItsLinesDoNotShow) {
+    // As a model file of 255 characters gives: the last line without its character 13.
+    (void)addtxt(net, 8, 3, 1, 1, 0);
+    net.txt[1].comment = "first\rlast";
+    host.type("e");
+    click_cell(8, 3);      // the text selected: its window at (100, 360)
+    host.click(300, 400);  // inside: the text editor starts
+    click_cell(9, 6);      // outside: it ends, nothing typed
+    run_editor();
+    EXPECT_EQ(net.txt[1].comment, "first\rlast");
+    EXPECT_FALSE(doc.modify2);
+}
+
 TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
     host.type("c");
     click_cell(8, 3);

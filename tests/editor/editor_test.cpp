@@ -142,6 +142,73 @@ TEST_F(EditorTest, ARefusedEntryLeavesItsFieldShowingWhatIsStored) {
     EXPECT_EQ(net.tra[1].priority, 1);
 }
 
+TEST_F(EditorTest, AWholeNumberFieldShowsTheNumberKeptNotTheFractionTyped) {
+    // Each case: the element clicked, a field (screen pixel of its text) holding 1, and a text that
+    // keeps 1.
+    struct Case {
+        int cx, cy, fx, fy;
+        const char* typed;
+    } cases[] = {
+        {2, 2, 541, 322, "1.5\r"},  // p1's capacity
+        {4, 2, 541, 397, "1.9\r"},  // t1's priority
+        {3, 2, 541, 329, "1.7\r"},  // the weight of the arc p1 -> t1
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> before;
+    for (const Case& k : cases) {
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);
+        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.click(k.fx + 20, k.fy + 3);
+        host.type(k.typed);
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.pla[1].kapazitaet, 1u);
+    EXPECT_EQ(net.tra[1].priority, 1);
+    EXPECT_EQ(net.kan[1].parameter1, 1.0f);
+}
+
+TEST_F(EditorTest, ATypedVariableLetterStaysInItsField) {
+    // Each case: the element clicked and a field (screen pixel of its text) that takes "x".
+    struct Case {
+        int cx, cy, fx, fy;
+    } cases[] = {
+        {2, 2, 541, 322},  // p1's capacity, a whole number
+        {4, 2, 541, 297},  // t1's parameter1
+    };
+    const auto field = [&](int x, int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    draw_cycle(*this);
+    host.type("e");
+    std::vector<std::uint8_t> typed;
+    for (const Case& k : cases) {
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);
+        host.after(50).click(k.fx + 20, k.fy + 3);
+        host.type("x\r");
+        host.after(50).then([&] { typed = field(k.fx, k.fy); });
+        click_cell(9, 6);
+        click_cell(k.cx, k.cy);  // the window anew: the field shows the variable's letter
+        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), typed) << k.fy; });
+    }
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.varx.kind, 3);  // the last declaration: t1's parameter1
+}
+
 TEST_F(EditorTest, LookingAtAnArcChangesNothing) {
     draw_cycle(*this);
     host.then([&] { net.kan[1].parameter1 = 0.5f; });
@@ -519,6 +586,35 @@ TEST_F(EditorTest, AnOpenPropertyWindowShowsTheMarkingThatARunLeft) {
         ASSERT_EQ(net.pla[1].markierung, 0u);
         EXPECT_EQ(box(156), box(106));  // "marking" shows 0, as "reserved" does
     });
+    run_editor();
+}
+
+TEST_F(EditorTest, APlaceHoldingMoreThanItsCapacityShowsNoFreeRoom) {
+    draw_sink(*this);
+    host.type("e");
+    const auto capacity = [&](const char* typed) {
+        click_cell(2, 2);  // p1's window at (532, 262); its capacity field at (541, 322)
+        host.click(561, 325);
+        host.type(typed);
+    };
+    capacity("5\r");
+    click_cell(9, 6);
+    host.type("m");
+    for (int i = 0; i < 3; ++i) click_cell(2, 2);
+    host.type("e");
+    capacity("1\r");  // below the three tokens
+    const auto box = [&](int y) {
+        std::vector<std::uint8_t> shown;
+        for (int j = 262 + y; j <= 262 + y + 13; ++j)
+            for (int i = 532 + 6; i <= 532 + 6 + 66; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    host.after(50).then([&] {
+        ASSERT_EQ(net.pla[1].kapazitaet, 1u);
+        ASSERT_EQ(net.pla[1].markierung, 3u);
+        EXPECT_EQ(box(131), box(106));  // "free" shows 0, as "reserved" does
+    });
+    click_cell(9, 6);
     run_editor();
 }
 

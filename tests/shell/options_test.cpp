@@ -164,8 +164,15 @@ TEST_F(ShellApp, OptionsSaveWritesTheSettingsAndReportsAFailureOnce) {
     app.shell.saveini();
 }
 
-TEST_F(ShellApp, AboutPutsItsTextColourBack) {
+TEST_F(ShellApp, AboutShowsItsOkButtonAtOnceAndPutsItsTextColourBack) {
     const Rgb before = tk.screen.get_rgb(tk.screen.get_palette(1));
+    host.after(500).then([&] {  // in the middle of the fade-in the Ok button stands already
+        int tick = 0;
+        for (int y = 135 + 165; y < 135 + 185; ++y)
+            for (int x = 180 + 93; x < 180 + 173; ++x)
+                tick += tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)] == 10;
+        EXPECT_GT(tick, 0);
+    });
     host.wait(3000).key(13);  // after the fade-in
     copyright(tk);
     const Rgb after = tk.screen.get_rgb(tk.screen.get_palette(1));

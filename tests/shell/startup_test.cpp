@@ -26,9 +26,9 @@ struct Startup : ShellApp {
         app.settings.oldfilec = true;
         ASSERT_TRUE(saveini(app.settings_refs(), file, in_dir));
     }
-    void start(Started& s, const std::vector<std::string>& args) {
+    void start(Started& s, const std::vector<std::string>& args, BuildConfig build = {true, 16777216}) {
         s.app.basedir = dir;
-        start_application(s.app, args, BuildConfig{true, 16777216});
+        start_application(s.app, args, build);
     }
 };
 
@@ -81,6 +81,16 @@ TEST_F(Startup, TheRemarksFileIsAWorkFileOfTheCurrentDirectory) {
     EXPECT_FALSE(file_exists(dir + "quorla.rem"));
     const auto& work = tk.work_files;
     EXPECT_NE(std::find(work.begin(), work.end(), dir + "work/quorla.rem"), work.end());
+}
+
+TEST_F(Startup, ModelInfoTellsTheBuildThatStarted) {
+    put_file(dir + "m.pel", kModel);
+    for (const BuildConfig build : {BuildConfig{false, 441660}, BuildConfig{true, 16777216}}) {
+        Started s(tk);
+        start(s, {"m.pel"}, build);
+        EXPECT_EQ(s.app.shellstate.build.pmode, build.pmode);
+        EXPECT_EQ(s.app.shellstate.build.largest_free_block, build.largest_free_block);
+    }
 }
 
 TEST_F(Startup, CtrlQBeforeTheStartEndsLeavesNoStageFile) {

@@ -1,5 +1,7 @@
 #include "toolkit/controls.h"
 
+#include <cmath>
+
 #include "toolkit/dialog.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
@@ -201,6 +203,45 @@ TEST_F(ControlsTest, NumberFieldRefusesBadValuesAndNeverLocks) {
     EXPECT_FALSE(edit(stored_out_of_range, "0"));
     EXPECT_TRUE(edit(stored_out_of_range, "7"));
     EXPECT_EQ(stored_out_of_range, 7);
+}
+
+TEST_F(ControlsTest, WholeNumberFieldRoundsRefusesWhatItCannotHoldAndShowsWhatIsStored) {
+    const int fx = 20, fy = 30, wchars = 17;
+    const double kBelow2to32 = std::nextafter(4294967296.0, 0.0);
+    const auto field = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = wy + fy - 4; y <= wy + fy + 11; ++y)
+            for (int x = wx + fx - 3; x <= wx + fx + 8 * wchars + 1; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    struct Case {
+        const char* typed;
+        double max;
+        std::int64_t stored;
+    } cases[] = {
+        {"21.7", 4294967295.0, 22},                 // rounded, halves to even
+        {"22.5", 4294967295.0, 22},                 //
+        {"4294967295.4", kBelow2to32, 4294967295},  // below the end of the range
+        {"4294967295.6", kBelow2to32, 21},          // rounds to the end of the range: refused
+        {"0.6", 4294967295.0, 21},                  // below 1 as typed
+        {"abc", 4294967295.0, 21},                  //
+        {"9.2233720369e18", 9.223372037e18, 21},    // beyond what the value holds
+        {"9.2e18", 9.223372037e18, 9200000000000000000},
+    };
+    open();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        std::int64_t v = 21;
+        host.click(wx + fx + 4, wy + fy + 2).type(c.typed).key(Key::Enter);
+        next();
+        const bool changed = whole_number_field(tk, fx, fy, v, wchars, 0, 1, c.max);
+        EXPECT_EQ(v, c.stored);
+        EXPECT_EQ(changed, c.stored != 21);
+        const auto after = field();
+        tk.dialog.first = true;  // the field's first pass draws what is stored
+        (void)whole_number_field(tk, fx, fy, v, wchars, 0, 1, c.max);
+        EXPECT_EQ(after, field());
+    }
 }
 
 TEST_F(ControlsTest, ConfirmationBox) {

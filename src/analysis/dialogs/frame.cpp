@@ -172,16 +172,11 @@ void exactness_list(Toolkit& tk, int x, int y, ListState& list, float& exactw) {
 }
 
 void seed_field(Toolkit& tk, int x, int y, Random& rng) {
-    double v = double(rng.startseed);
-    if (!number_field(tk, x, y, v, kFieldChars, 0, 1, kSeedEnd)) return;
-    const double seed = round_even(v);
-    if (seed >= 1 && seed < kSeedEnd) rng.startseed = std::int64_t(seed);
+    (void)whole_number_field(tk, x, y, rng.startseed, kFieldChars, 0, 1, std::nextafter(kSeedEnd, 0.0));
 }
 
 void settle_field(Toolkit& tk, int x, int y, Comp& settle) {
-    double v = double(settle);
-    if (!number_field(tk, x, y, v, kFieldChars, 0, 0, std::nextafter(kSettleEnd, 0.0))) return;
-    settle = Comp(round_even(v));
+    (void)whole_number_field(tk, x, y, settle, kFieldChars, 0, 0, std::nextafter(kSettleEnd, 0.0));
 }
 
 void settled_time(Toolkit& tk, int x, int y, Comp maxauto, std::uint8_t bg) {
@@ -190,9 +185,7 @@ void settled_time(Toolkit& tk, int x, int y, Comp maxauto, std::uint8_t bg) {
 }
 
 void probe_field(Toolkit& tk, int x, int y, std::int64_t& stepevents) {
-    double v = double(stepevents);
-    if (!number_field(tk, x, y, v, kFieldChars, 10, 0, std::nextafter(kMaxTime, 0.0))) return;
-    stepevents = std::int64_t(round_even(v));
+    (void)whole_number_field(tk, x, y, stepevents, kFieldChars, 10, 0, std::nextafter(kMaxTime, 0.0));
 }
 
 void estimation_choices(Toolkit& tk, int xonce, int yonce, int yradio, EstimationSettings& s) {

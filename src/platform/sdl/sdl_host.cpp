@@ -413,6 +413,9 @@ bool SdlHost::open(std::string& cause) {
         cause = std::string("SDL renderer: ") + SDL_GetError();
         return false;
     }
+    // A window smaller than the screen would cut off the dialogs at its right and bottom edges. Set
+    // after the renderer, which may make the window anew without the hint.
+    if (!fill_display) SDL_SetWindowMinimumSize(window_, Screen::width, Screen::height);
     SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, Screen::width,
