@@ -1,5 +1,6 @@
 #include "toolkit/plots.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -170,8 +171,15 @@ void surface_patches(Toolkit& tk, const CurveStore& cs, const Box3& b, int ds, i
     };
     const int kmax = std::min(ds, CurveStore::max_points - 1),
               jmax = std::min(as, CurveStore::max_points - 1);
+    const auto has_value = [&](int j, int k) {
+        return cs.curve[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] != CurveStore::no_value;
+    };
     for (int k = 1; k <= kmax; ++k)
         for (int j = 1; j <= jmax; ++j) {
+            // A patch with a corner without a value is left out, as a curve leaves out its lines: drawn
+            // at -1 it would fall far below the floor, over the dialog around the plot.
+            if (!has_value(j, k) || !has_value(j + 1, k) || !has_value(j + 1, k + 1) || !has_value(j, k + 1))
+                continue;
             const std::vector<Point> pts{corner(j, k), corner(j + 1, k), corner(j + 1, k + 1),
                                          corner(j, k + 1)};
             const std::uint8_t fill = big ? 0 : (pts[0].y < pts[2].y ? tk.colours.cinp : tk.colours.cinpcur);
@@ -193,13 +201,18 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     clear_area(tk, x, y, W + b.W2, H + b.H2);
     surface_frame(tk, b, ds, as, zs);
     const std::uint8_t c = tk.colours.cframe;
+    // Four characters: in three, 0.05 would read "e-2" and 12.5 "1e1". The right-aligned texts end
+    // where three would.
+    constexpr int chars = 4;
     small_font(tk, true);
-    outreal(tk, x - 16, y + H + b.H2 - 6, z.min, 3, 3, c, no_bar);
-    outreal(tk, x - 16, y + b.H2 - 1, z.max, 3, 3, c, no_bar);
-    outstr(tk, x - 16, y + b.H2 + centred(H, z.label), z.label, c, no_bar);
+    outreal(tk, x - 16, y + H + b.H2 - 6, z.min, chars, 3, c, no_bar);
+    outreal(tk, x - 16, y + b.H2 - 1, z.max, chars, 3, c, no_bar);
+    // The label stands centred, but never over the maximum's digits at the top of the axis.
+    const int max_end = y + b.H2 - 1 + 6 * static_cast<int>(xstr(z.max, chars, 3).size());
+    outstr(tk, x - 16, std::max(y + b.H2 + centred(H, z.label), max_end + 1), z.label, c, no_bar);
     small_font(tk, false);
-    loutreal(tk, x + 1, y + H + b.H2 + 1, a.min, 3, 3, c, no_bar);
-    outreal(tk, x + W - 17, y + H + b.H2 + 1, a.max, 3, 3, c, no_bar);
+    loutreal(tk, x + 1, y + H + b.H2 + 1, a.min, chars, 3, c, no_bar);
+    outreal(tk, x + W - 23, y + H + b.H2 + 1, a.max, chars, 3, c, no_bar);
     outstr(tk, x + centred(W, a.label), y + H + b.H2 + 1, a.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(z.max - z.min));
