@@ -207,9 +207,12 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     small_font(tk, true);
     outreal(tk, x - 16, y + H + b.H2 - 6, z.min, chars, 3, c, no_bar);
     outreal(tk, x - 16, y + b.H2 - 1, z.max, chars, 3, c, no_bar);
-    // The label stands centred, but never over the maximum's digits at the top of the axis.
+    // The label stands centred, but clear of the maximum's digits at the top of the axis, and so far
+    // as it can be, of the minimum's at the bottom.
     const int max_end = y + b.H2 - 1 + 6 * static_cast<int>(xstr(z.max, chars, 3).size());
-    outstr(tk, x - 16, std::max(y + b.H2 + centred(H, z.label), max_end + 3), z.label, c, no_bar);
+    const int lowest = y + H + b.H2 - 6 - 6 * static_cast<int>(z.label.size());
+    outstr(tk, x - 16, std::max(y + b.H2 + centred(H, z.label), std::min(max_end + 3, lowest)), z.label, c,
+           no_bar);
     small_font(tk, false);
     loutreal(tk, x + 1, y + H + b.H2 + 1, a.min, chars, 3, c, no_bar);
     outreal(tk, x + W - 23, y + H + b.H2 + 1, a.max, chars, 3, c, no_bar);
