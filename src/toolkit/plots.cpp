@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/numtext.h"
@@ -12,6 +13,14 @@ namespace quorla {
 namespace {
 
 int divisions(int steps) { return steps < 1 ? 1 : steps; }
+
+/// The number a label shows. The plots' data and ranges are Singles held in Doubles; such a value is
+/// written as the shortest decimal that reads back as that Single, so that 0.7 shows 0.7, not 0.699.
+double shown(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return v;
+    const auto f = static_cast<float>(v);
+    return static_cast<double>(f) == v ? single_as_decimal(f) : v;
+}
 double span_or_one(double span) { return span == 0 || !std::isfinite(span) ? 1 : span; }
 
 void small_font(Toolkit& tk, bool vertical) {
@@ -44,8 +53,8 @@ void frame_and_grid(Toolkit& tk, int x, int y, int w, int h, int xs, int ys) {
 void value_labels(Toolkit& tk, int x, int y, int h, double lo, double hi, const std::string& label) {
     const std::uint8_t c = tk.colours.cframe;
     small_font(tk, true);
-    outreal(tk, x - 16, y + h - 6, lo, 8, 3, c, no_bar);
-    outreal(tk, x - 16, y - 1, hi, 8, 3, c, no_bar);
+    outreal(tk, x - 16, y + h - 6, shown(lo), 8, 3, c, no_bar);
+    outreal(tk, x - 16, y - 1, shown(hi), 8, 3, c, no_bar);
     outstr(tk, x - 16, y + centred(h, label), label, c, no_bar);
 }
 
@@ -119,8 +128,8 @@ void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis x
     const std::uint8_t c = tk.colours.cframe;
     value_labels(tk, x, y, h, ya.min, ya.max, ya.label);
     small_font(tk, false);
-    loutreal(tk, x + 1, y + h + 1, xa.min, 8, 3, c, no_bar);
-    outreal(tk, x + w - 47, y + h + 1, xa.max, 8, 3, c, no_bar);
+    loutreal(tk, x + 1, y + h + 1, shown(xa.min), 8, 3, c, no_bar);
+    outreal(tk, x + w - 47, y + h + 1, shown(xa.max), 8, 3, c, no_bar);
     outstr(tk, x + centred(w, xa.label), y + h + 1, xa.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(ya.max - ya.min));
@@ -205,17 +214,17 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     // where three would.
     constexpr int chars = 4;
     small_font(tk, true);
-    outreal(tk, x - 16, y + H + b.H2 - 6, z.min, chars, 3, c, no_bar);
-    outreal(tk, x - 16, y + b.H2 - 1, z.max, chars, 3, c, no_bar);
+    outreal(tk, x - 16, y + H + b.H2 - 6, shown(z.min), chars, 3, c, no_bar);
+    outreal(tk, x - 16, y + b.H2 - 1, shown(z.max), chars, 3, c, no_bar);
     // The label stands centred, but clear of the maximum's digits at the top of the axis, and so far
     // as it can be, of the minimum's at the bottom.
-    const int max_end = y + b.H2 - 1 + 6 * static_cast<int>(xstr(z.max, chars, 3).size());
+    const int max_end = y + b.H2 - 1 + 6 * static_cast<int>(xstr(shown(z.max), chars, 3).size());
     const int lowest = y + H + b.H2 - 6 - 6 * static_cast<int>(z.label.size());
     outstr(tk, x - 16, std::max(y + b.H2 + centred(H, z.label), std::min(max_end + 3, lowest)), z.label, c,
            no_bar);
     small_font(tk, false);
-    loutreal(tk, x + 1, y + H + b.H2 + 1, a.min, chars, 3, c, no_bar);
-    outreal(tk, x + W - 23, y + H + b.H2 + 1, a.max, chars, 3, c, no_bar);
+    loutreal(tk, x + 1, y + H + b.H2 + 1, shown(a.min), chars, 3, c, no_bar);
+    outreal(tk, x + W - 23, y + H + b.H2 + 1, shown(a.max), chars, 3, c, no_bar);
     outstr(tk, x + centred(W, a.label), y + H + b.H2 + 1, a.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(z.max - z.min));
@@ -232,8 +241,8 @@ void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const 
     frame_and_grid(tk, x, y, w, h, xs, ys);
     const std::uint8_t c = tk.colours.cframe;
     small_font(tk, false);
-    loutreal(tk, x + 8, y + h + 1, xa.min, 8, 3, c, no_bar);
-    outreal(tk, x + w - 52, y + h + 1, xa.max, 8, 3, c, no_bar);
+    loutreal(tk, x + 8, y + h + 1, shown(xa.min), 8, 3, c, no_bar);
+    outreal(tk, x + w - 52, y + h + 1, shown(xa.max), 8, 3, c, no_bar);
     outstr(tk, x + centred(w, xa.label), y + h + 1, xa.label, c, no_bar);
     value_labels(tk, x, y, h, 0, ya.max, ya.label);
     const double top = ya.max > 0 && std::isfinite(ya.max) ? ya.max : 1;
@@ -245,7 +254,7 @@ void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const 
             tk.screen.set_fill_style(FillPattern::Solid, cs.curvecol[static_cast<std::size_t>(k)]);
             tk.screen.bar(a + 1, y + h - 1 - t, a + 1 + b - a - 2, y + h - 2);
         }
-        outreal(tk, a + 5, y, v, 8, 3, tk.colours.cedge1, no_bar);
+        outreal(tk, a + 5, y, shown(v), 8, 3, tk.colours.cedge1, no_bar);
     }
     default_font(tk);
     tk.screen.set_color(c);

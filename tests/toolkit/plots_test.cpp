@@ -144,6 +144,29 @@ TEST_F(PlotsTest, SurfaceLeavesOutPointsWithoutValueAndLabelsItsRange) {
     EXPECT_EQ(amax, region(ax, ay, ax + 23, ay + 8));
 }
 
+TEST_F(PlotsTest, AxisTextsShowSinglesAsTyped) {
+    // An experiment's range of 0.7 to 2.3 comes as Singles: the axis reads 0.7 and 2.3, not 0.699 and
+    // 2.29.
+    const int x = 100, y = 50, w = 300, h = 200;
+    cs.curvepoints[1] = 2;
+    cs.curve[1][1] = cs.curve[2][1] = -1;  // a curve without values, which draws nothing
+    plot2(tk, cs, x, y, w, h, {0.7f, 2.3f, 4, ""}, {0, 1, 4, ""}, 1, false);
+    std::vector<std::uint8_t> drawn, wanted;
+    const auto texts = [&](std::vector<std::uint8_t>& out) {
+        for (int py = y + h + 3; py <= y + h + 11; ++py)
+            for (int px : {x + 1, x + w - 17})
+                for (int dx = 0; dx < 18; ++dx) out.push_back(at(px + dx, py));
+    };
+    texts(drawn);
+    tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cwindow);
+    tk.screen.bar(x + 1, y + h + 3, x + w + 1, y + h + 11);
+    tk.screen.set_text_style(Font::Small, TextDirection::Horizontal, 0);
+    outstr(tk, x + 1, y + h + 1, "0.7", tk.colours.cframe, no_bar);
+    outstr(tk, x + w - 17, y + h + 1, "2.3", tk.colours.cframe, no_bar);
+    texts(wanted);
+    EXPECT_EQ(drawn, wanted);
+}
+
 TEST_F(PlotsTest, MarkersOfEveryKind) {
     for (int kind = 1; kind <= 12; ++kind) dot(tk, 20 * kind, 20, kind, 0);
     for (int kind = 1; kind <= 12; ++kind)
