@@ -16,7 +16,11 @@ std::string port_device(Port port);
 /// A port is ready when it can be opened for writing; asking never blocks.
 bool port_ready(Port port);
 
-/// Appends a job to the port; false when it cannot be written whole.
-[[nodiscard]] bool port_write(Port port, std::string_view bytes);
+/// How long a job waits for a printer that takes no more bytes before it gives up.
+inline constexpr int printer_stall_ms = 30000;
+
+/// Appends a job to the port; false when it cannot be written whole. A device that nobody reads, or
+/// whose reader goes away, fails the job; one that takes nothing for stall_ms fails it too.
+[[nodiscard]] bool port_write(Port port, std::string_view bytes, int stall_ms = printer_stall_ms);
 
 }  // namespace quorla

@@ -1,6 +1,8 @@
 #include "toolkit/plots.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/numtext.h"
@@ -11,6 +13,14 @@ namespace quorla {
 namespace {
 
 int divisions(int steps) { return steps < 1 ? 1 : steps; }
+
+/// The number a label shows. The plots' data and ranges are Singles held in Doubles; such a value is
+/// written as the shortest decimal that reads back as that Single, so that 0.7 shows 0.7, not 0.699.
+double shown(double v) {
+    if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return v;
+    const auto f = static_cast<float>(v);
+    return static_cast<double>(f) == v ? single_as_decimal(f) : v;
+}
 double span_or_one(double span) { return span == 0 || !std::isfinite(span) ? 1 : span; }
 
 void small_font(Toolkit& tk, bool vertical) {
@@ -43,8 +53,8 @@ void frame_and_grid(Toolkit& tk, int x, int y, int w, int h, int xs, int ys) {
 void value_labels(Toolkit& tk, int x, int y, int h, double lo, double hi, const std::string& label) {
     const std::uint8_t c = tk.colours.cframe;
     small_font(tk, true);
-    outreal(tk, x - 16, y + h - 6, lo, 8, 3, c, no_bar);
-    outreal(tk, x - 16, y - 1, hi, 8, 3, c, no_bar);
+    outreal(tk, x - 16, y + h - 6, shown(lo), 8, 3, c, no_bar);
+    outreal(tk, x - 16, y - 1, shown(hi), 8, 3, c, no_bar);
     outstr(tk, x - 16, y + centred(h, label), label, c, no_bar);
 }
 
@@ -118,8 +128,8 @@ void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis x
     const std::uint8_t c = tk.colours.cframe;
     value_labels(tk, x, y, h, ya.min, ya.max, ya.label);
     small_font(tk, false);
-    loutreal(tk, x + 1, y + h + 1, xa.min, 8, 3, c, no_bar);
-    outreal(tk, x + w - 47, y + h + 1, xa.max, 8, 3, c, no_bar);
+    loutreal(tk, x + 1, y + h + 1, shown(xa.min), 8, 3, c, no_bar);
+    outreal(tk, x + w - 47, y + h + 1, shown(xa.max), 8, 3, c, no_bar);
     outstr(tk, x + centred(w, xa.label), y + h + 1, xa.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(ya.max - ya.min));
@@ -170,8 +180,15 @@ void surface_patches(Toolkit& tk, const CurveStore& cs, const Box3& b, int ds, i
     };
     const int kmax = std::min(ds, CurveStore::max_points - 1),
               jmax = std::min(as, CurveStore::max_points - 1);
+    const auto has_value = [&](int j, int k) {
+        return cs.curve[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] != CurveStore::no_value;
+    };
     for (int k = 1; k <= kmax; ++k)
         for (int j = 1; j <= jmax; ++j) {
+            // A patch with a corner without a value is left out, as a curve leaves out its lines: drawn
+            // at -1 it would fall far below the floor, over the dialog around the plot.
+            if (!has_value(j, k) || !has_value(j + 1, k) || !has_value(j + 1, k + 1) || !has_value(j, k + 1))
+                continue;
             const std::vector<Point> pts{corner(j, k), corner(j + 1, k), corner(j + 1, k + 1),
                                          corner(j, k + 1)};
             const std::uint8_t fill = big ? 0 : (pts[0].y < pts[2].y ? tk.colours.cinp : tk.colours.cinpcur);
@@ -193,13 +210,21 @@ void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d
     clear_area(tk, x, y, W + b.W2, H + b.H2);
     surface_frame(tk, b, ds, as, zs);
     const std::uint8_t c = tk.colours.cframe;
+    // Four characters: in three, 0.05 would read "e-2" and 12.5 "1e1". The right-aligned texts end
+    // where three would.
+    constexpr int chars = 4;
     small_font(tk, true);
-    outreal(tk, x - 16, y + H + b.H2 - 6, z.min, 3, 3, c, no_bar);
-    outreal(tk, x - 16, y + b.H2 - 1, z.max, 3, 3, c, no_bar);
-    outstr(tk, x - 16, y + b.H2 + centred(H, z.label), z.label, c, no_bar);
+    outreal(tk, x - 16, y + H + b.H2 - 6, shown(z.min), chars, 3, c, no_bar);
+    outreal(tk, x - 16, y + b.H2 - 1, shown(z.max), chars, 3, c, no_bar);
+    // The label stands centred, but clear of the maximum's digits at the top of the axis, and so far
+    // as it can be, of the minimum's at the bottom.
+    const int max_end = y + b.H2 - 1 + 6 * static_cast<int>(xstr(shown(z.max), chars, 3).size());
+    const int lowest = y + H + b.H2 - 6 - 6 * static_cast<int>(z.label.size());
+    outstr(tk, x - 16, std::max(y + b.H2 + centred(H, z.label), std::min(max_end + 3, lowest)), z.label, c,
+           no_bar);
     small_font(tk, false);
-    loutreal(tk, x + 1, y + H + b.H2 + 1, a.min, 3, 3, c, no_bar);
-    outreal(tk, x + W - 17, y + H + b.H2 + 1, a.max, 3, 3, c, no_bar);
+    loutreal(tk, x + 1, y + H + b.H2 + 1, shown(a.min), chars, 3, c, no_bar);
+    outreal(tk, x + W - 23, y + H + b.H2 + 1, shown(a.max), chars, 3, c, no_bar);
     outstr(tk, x + centred(W, a.label), y + H + b.H2 + 1, a.label, c, no_bar);
     default_font(tk);
     const double r = span_or_one(static_cast<float>(z.max - z.min));
@@ -216,8 +241,8 @@ void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const 
     frame_and_grid(tk, x, y, w, h, xs, ys);
     const std::uint8_t c = tk.colours.cframe;
     small_font(tk, false);
-    loutreal(tk, x + 8, y + h + 1, xa.min, 8, 3, c, no_bar);
-    outreal(tk, x + w - 52, y + h + 1, xa.max, 8, 3, c, no_bar);
+    loutreal(tk, x + 8, y + h + 1, shown(xa.min), 8, 3, c, no_bar);
+    outreal(tk, x + w - 52, y + h + 1, shown(xa.max), 8, 3, c, no_bar);
     outstr(tk, x + centred(w, xa.label), y + h + 1, xa.label, c, no_bar);
     value_labels(tk, x, y, h, 0, ya.max, ya.label);
     const double top = ya.max > 0 && std::isfinite(ya.max) ? ya.max : 1;
@@ -229,7 +254,7 @@ void plotb(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, const 
             tk.screen.set_fill_style(FillPattern::Solid, cs.curvecol[static_cast<std::size_t>(k)]);
             tk.screen.bar(a + 1, y + h - 1 - t, a + 1 + b - a - 2, y + h - 2);
         }
-        outreal(tk, a + 5, y, v, 8, 3, tk.colours.cedge1, no_bar);
+        outreal(tk, a + 5, y, shown(v), 8, 3, tk.colours.cedge1, no_bar);
     }
     default_font(tk);
     tk.screen.set_color(c);

@@ -39,6 +39,7 @@ void autoscale(double& min, double& max, int& steps);
 void plot2(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis xa, Axis ya, int n,
            bool cumulative);
 /// Oblique surface: depth axis d (drawn from back right to front left), across axis a, value axis z.
+/// Patches with a corner without a value are left out.
 void plot3(Toolkit& tk, const CurveStore& cs, int x, int y, int w, int h, Axis d, Axis a, Axis z, bool big,
            int n);
 /// Bar chart of bars 1..n from 0 to ya.max.

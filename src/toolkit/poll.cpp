@@ -8,7 +8,6 @@
 namespace quorla {
 namespace {
 
-constexpr int double_click_ticks = 7;
 constexpr std::int64_t idle_saver_ticks = 3281;
 constexpr std::int64_t repeat_pause_ms = 400;  // a held button repeats after this pause ...
 constexpr std::int64_t repeat_every_ms = 55;   // ... about once a tick

@@ -12,6 +12,8 @@ namespace quorla {
 std::int64_t ticks(Toolkit& tk);
 /// The tick count at a time of the host's clock.
 std::int64_t ticks_at(const Toolkit& tk, std::int64_t host_ms);
+/// A second press less than this many ticks after a press is a double click.
+inline constexpr std::int64_t double_click_ticks = 7;
 /// Ticks converted to seconds divide by this.
 inline constexpr double ticks_per_second = 18.23;
 

@@ -55,8 +55,17 @@ void night(Toolkit& tk) {
         const RecordedPoint& old = ring[(i + ring_size - worm_length) % ring_size];
         if (old.x >= 0) s.put_pixel(old.x, old.y, old.colour);
         tk.input.key = Key::None;
-        if (mouse_action(tk)) break;
+        // Input ends the saver, and so does the window's close button, which the next poll serves.
+        if (mouse_action(tk) || tk.input.close_requested) break;
     }
+    // A click that wakes the screen is taken whole: its release too, and its press starts no double
+    // click, so that nothing unseen under the pointer (a menu row, a list entry) is chosen by it.
+    while (tk.input.buttons != 0) {
+        tk.host.wait_until(tk.host.now_ms() + 10);
+        tk.input.key = Key::None;
+        (void)mouse_action(tk);
+    }
+    tk.input.mt = ticks(tk) - double_click_ticks;
     for (const RecordedPoint& rec : ring)
         if (rec.x >= 0) s.put_pixel(rec.x, rec.y, rec.colour);
     for (int i = 0; i < 16; ++i) s.set_palette(i, palette[i]);

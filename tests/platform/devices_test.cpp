@@ -2,9 +2,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fcntl.h>
+
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "platform/files.h"
 #include "platform/ports.h"
@@ -40,6 +44,37 @@ TEST_F(ScratchDir, PortNamedByEnvironmentTakesAppendedJobs) {
     ::setenv("QUORLA_LPT2", (dir / "missing" / "x").c_str(), 1);
     EXPECT_FALSE(port_ready(Port::Lpt2));
     EXPECT_FALSE(port_write(Port::Lpt2, "lost"));
+}
+
+// A printer behind a pipe: nobody reading, a reader that goes away in the middle of a job, a reader that
+// stops taking bytes. Each job fails and the program goes on, neither killed nor held for ever.
+TEST_F(ScratchDir, PrinterPipeThatRefusesFailsTheJob) {
+    const std::string fifo = (dir / "printer.fifo").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    ::setenv("QUORLA_LPT2", fifo.c_str(), 1);
+    const std::string job(1 << 20, 'x');  // far more than a pipe holds
+    EXPECT_FALSE(port_ready(Port::Lpt2));
+    EXPECT_FALSE(port_write(Port::Lpt2, job, 200));
+    for (const bool reader_leaves : {true, false}) {
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        std::thread leaving;
+        if (reader_leaves)
+            leaving = std::thread([reader] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                ::close(reader);
+            });
+        const auto start = std::chrono::steady_clock::now();
+        EXPECT_FALSE(port_write(Port::Lpt2, job, 2000)) << reader_leaves;
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (reader_leaves) {
+            leaving.join();
+            EXPECT_LT(took, std::chrono::milliseconds(1500));  // failed when the reader left
+        } else {
+            ::close(reader);
+            EXPECT_GE(took, std::chrono::milliseconds(2000));  // gave up only after the stall
+        }
+    }
 }
 
 TEST_F(ScratchDir, ProgramsAreStartedByExactNameWithoutAShell) {

@@ -73,6 +73,16 @@ TEST_F(MenusTest, SubmenuChoosesByKeysAndClicksAndPutsBackTheScreen) {
     EXPECT_EQ(pixels(), before);
 }
 
+TEST_F(MenusTest, ClicksThatWakeTheScreenSaverChooseNothing) {
+    // The saver starts over the open File menu. The click that wakes it lies on the highlighted row,
+    // and a quick click on Print follows: only that second click chooses, and it is no double click.
+    const auto before = pixels();
+    host.key(Key::CtrlS).after(2000).click(30, 16 + 13 * 1 + 6).after(150).click(30, 16 + 13 * 5 + 6);
+    EXPECT_EQ(run_sub(file), Key::Enter);
+    EXPECT_EQ(file.top + file.sel, 5);
+    EXPECT_EQ(pixels(), before);
+}
+
 TEST_F(MenusTest, HotLetterChoosesTheLastMatchingEntry) {
     SubMenu sub{{"Place", "Transition", "Arc", "Text"}, {}, 1, 0, 12};
     host.type("t");  // "Transition" and "Text" both hold a T

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "toolkit/textout.h"
 #include "toolkit/windows.h"
 #include "toolkit_fixture.h"
 
@@ -107,6 +108,63 @@ TEST_F(PlotsTest, AnyDataDrawsWithinTheArea) {
     plot3(tk, cs, 100, 50, 300, 200, zero, zero, zero, false, 1);
     plot3(tk, cs, 100, 50, 300, 200, {0, 10, 60, ""}, {0, 10, 60, ""}, {0, 7, 7, ""}, true, 1);
     SUCCEED();
+}
+
+TEST_F(PlotsTest, SurfaceLeavesOutPointsWithoutValueAndLabelsItsRange) {
+    // A 4 by 4 grid in the Experiment dialog's place, (25, 31), 225 by 182: W 150, H 120, W2 75, H2 60.
+    // The far right corner has no value, as after a broken Solve.
+    for (int j = 1; j <= 4; ++j)
+        for (int k = 1; k <= 4; ++k)
+            cs.curve[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] =
+                0.01f * static_cast<float>(j + k) / 2;
+    cs.curve[4][1] = -1;
+    const int x = 25, y = 31, W = 150, H = 120, H2 = 60;
+    plot3(tk, cs, x, y, 225, 182, {0, 1, 3, ""}, {0.5, 12.5, 3, ""}, {0, 0.05, 5, "LossProbability"}, false,
+          1);
+    // Nothing falls below the box and its labels.
+    EXPECT_EQ(count(0, y + H + H2 + 12, 639, 479, 7), 640 * (479 - (y + H + H2 + 12) + 1));
+    // The maximum of the value axis and of the across axis read 0.05 and 12.5, and the long label of the
+    // value axis stays off the maximum.
+    const auto region = [&](int x1, int y1, int x2, int y2) {
+        std::vector<std::uint8_t> v;
+        for (int py = y1; py <= y2; ++py)
+            for (int px = x1; px <= x2; ++px) v.push_back(at(px, py));
+        return v;
+    };
+    const int zx = x - 18, zy = y + H2 - 1, ax = x + W - 23, ay = y + H + H2 + 3;
+    const auto zmax = region(zx, zy, zx + 12, zy + 23), amax = region(ax, ay, ax + 23, ay + 8);
+    tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cwindow);
+    tk.screen.bar(zx, zy, zx + 12, zy + 23);
+    tk.screen.bar(ax, ay, ax + 23, ay + 8);
+    tk.screen.set_text_style(Font::Small, TextDirection::Vertical, 0);
+    outstr(tk, x - 16, zy, "0.05", tk.colours.cframe, no_bar);
+    tk.screen.set_text_style(Font::Small, TextDirection::Horizontal, 0);
+    outstr(tk, ax, y + H + H2 + 1, "12.5", tk.colours.cframe, no_bar);
+    EXPECT_EQ(zmax, region(zx, zy, zx + 12, zy + 23));
+    EXPECT_EQ(amax, region(ax, ay, ax + 23, ay + 8));
+}
+
+TEST_F(PlotsTest, AxisTextsShowSinglesAsTyped) {
+    // An experiment's range of 0.7 to 2.3 comes as Singles: the axis reads 0.7 and 2.3, not 0.699 and
+    // 2.29.
+    const int x = 100, y = 50, w = 300, h = 200;
+    cs.curvepoints[1] = 2;
+    cs.curve[1][1] = cs.curve[2][1] = -1;  // a curve without values, which draws nothing
+    plot2(tk, cs, x, y, w, h, {0.7f, 2.3f, 4, ""}, {0, 1, 4, ""}, 1, false);
+    std::vector<std::uint8_t> drawn, wanted;
+    const auto texts = [&](std::vector<std::uint8_t>& out) {
+        for (int py = y + h + 3; py <= y + h + 11; ++py)
+            for (int px : {x + 1, x + w - 17})
+                for (int dx = 0; dx < 18; ++dx) out.push_back(at(px + dx, py));
+    };
+    texts(drawn);
+    tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cwindow);
+    tk.screen.bar(x + 1, y + h + 3, x + w + 1, y + h + 11);
+    tk.screen.set_text_style(Font::Small, TextDirection::Horizontal, 0);
+    outstr(tk, x + 1, y + h + 1, "0.7", tk.colours.cframe, no_bar);
+    outstr(tk, x + w - 17, y + h + 1, "2.3", tk.colours.cframe, no_bar);
+    texts(wanted);
+    EXPECT_EQ(drawn, wanted);
 }
 
 TEST_F(PlotsTest, MarkersOfEveryKind) {

@@ -114,6 +114,15 @@ TEST_F(PollTest, ScreenSaverSwallowsTheEventThatEndsIt) {
     EXPECT_LT(host.frames(), 150);
 }
 
+TEST_F(PollTest, WindowCloseEndsTheScreenSaverAndGoesOn) {
+    int closes = 0;
+    tk.on_close = [&] { ++closes; };
+    host.key(Key::CtrlS).after(2000).close_window().wait(50);
+    while (!host.finished()) pressed(tk);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(tk.screen.get_palette(9), 57);  // the saver ended
+}
+
 TEST_F(PollTest, CtrlQEndsTheProgramFromAnyDialog) {
     tk.exit_options.skip_animation = true;
     host.key(Key::CtrlQ);
