@@ -68,16 +68,14 @@ void Engine::putfirstsuspect() {
         kon_.push_back(t);
         T[t].test = true;
     }
-    listed_.assign(net_.tra.size(), Listed::Yes);
 }
 
 // Flattened: the compiler would otherwise call the list's append out of line at every suspect.
 [[gnu::flatten]] inline void Engine::suspect(Index t) {
     tra* const T = net_.tra.data();
-    if (listed_[t] == Listed::Yes) return;
-    listed_[t] = Listed::Yes;
-    kon_.push_back(t);
+    if (T[t].test) return;
     T[t].test = true;
+    kon_.push_back(t);
     note_suspect(T[t]);
 }
 
@@ -145,7 +143,6 @@ void Engine::putdeaktsuspect(Index t) {
     const RunTransition& rt = form_.transitions[t];
     kon_.push_back(t);
     T[t].test = true;
-    listed_[t] = Listed::Yes;
     note_suspect(T[t]);
     if (rt.own_lists) {
         const Index* const listed = form_.suspects.data();

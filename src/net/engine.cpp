@@ -40,16 +40,13 @@ void Engine::anfangsbelegung() {
 void Engine::refresh_form() {
     if (!form_.stale(net_)) return;
     form_.build(net_);
-    // Edits may have moved transition records, and their suspect flags with them.
-    listed_.assign(net_.tra.size(), Listed::No);
-    for (Index t = 1; t < net_.tra.size(); ++t) listed_[t] = net_.tra[t].test ? Listed::Yes : Listed::No;
     // An edit can enable a transition that nothing in the run would test again (a place's room
     // raised, a blocking arc or place deleted): every transition is tested at the next step.
+    tra* const T = net_.tra.data();
     for (Index t = 1; t <= net_.ntra(); ++t) {
-        if (listed_[t] == Listed::Yes) continue;
-        listed_[t] = Listed::Yes;
+        if (T[t].test) continue;
+        T[t].test = true;
         kon_.push_back(t);
-        net_.tra[t].test = true;
     }
 }
 

@@ -84,9 +84,6 @@ class Engine {
     void renumber_place(Index from, Index to);
 
   private:
-    /// A suspect flag. A byte of its own type, so that its stores do not make the compiler
-    /// assume that any other value in memory changed.
-    enum class Listed : std::uint8_t { No = 0, Yes = 1 };
     struct CalendarEntry {
         Comp zeit;
         std::uint64_t order;
@@ -111,6 +108,7 @@ class Engine {
 
     // Enabling, activation, completion.
     [[nodiscard]] bool konzessionstest(Index t);
+    [[nodiscard]] bool plain_pass(const RunTransition& rt);
     [[nodiscard]] bool inputs_pass(const RunTransition& rt);
     [[nodiscard]] bool outputs_pass(const RunTransition& rt);
     std::uint32_t available(Index p, Index farbe) const;
@@ -162,7 +160,6 @@ class Engine {
     std::vector<Index> kon_;          // suspect list
     Uniformity kon_uniform_;          // of the suspects listed since the step call began
     RunForm form_;                    // the net's structure as the steps walk it
-    std::vector<Listed> listed_;      // by transition: its suspect flag, kept beside the record's
     std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
     std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
     bool zeitsprung_ = false;         // the next calendar entry lies at a later time

@@ -106,10 +106,35 @@ bool Engine::konzessionstest(Index t) {
     tra* const T = net_.tra.data();
     tra& transition = T[t];
     transition.test = false;
-    listed_[t] = Listed::No;
     if (transition.aktiv) return false;
     const RunTransition& rt = form_.transitions[t];
+    if (rt.plain) return plain_pass(rt);
     return inputs_pass(rt) && outputs_pass(rt);
+}
+
+bool Engine::plain_pass(const RunTransition& rt) {
+    kan* const K = net_.kan.data();
+    const pla* const P = net_.pla.data();
+    const RunArc* const arcs = form_.arcs.data();
+    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+        const RunArc& ra = arcs[i];
+        kan& arc = K[ra.arc];
+        const std::uint32_t w = ra.weight;
+        arc.gewicht = w;
+        arc.loss = 0;
+        if (w > available(ra.place, 0)) return false;
+    }
+    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
+        const RunArc& ra = arcs[i];
+        kan& arc = K[ra.arc];
+        const std::uint32_t w = ra.weight;
+        arc.gewicht = w;
+        arc.loss = 0;
+        const pla& place = P[ra.place];
+        if (std::int64_t(place.markierung) + place.reserviert + w > std::int64_t(place.kapazitaet))
+            return false;
+    }
+    return true;
 }
 
 bool Engine::inputs_pass(const RunTransition& rt) {
@@ -202,7 +227,20 @@ void Engine::aktivierung(Index t) {
     const RunTransition& rt = form_.transitions[t];
     T[t].aktiv = true;
     uncovered_.clear();
-    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+    if (rt.plain) {
+        // Colour 0 is taken from the bottom of any queue.
+        for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
+            const RunArc& ra = arcs[i];
+            kan& arc = K[ra.arc];
+            pla& place = P[ra.place];
+            messplatz(net_, watch, time, arc, Flow::Out);
+            const std::uint32_t w = std::min(arc.gewicht, place.markierung);
+            place.markierung -= w;
+            if (w > 0 && !took_from_bottom(ra.place, w, 'f')) take_tokens(ra.place, 0, w, 'f');
+            arc.gewicht = 0;
+        }
+    }
+    for (std::uint32_t i = rt.plain ? rt.outputs : rt.inputs; i < rt.outputs; ++i) {
         const RunArc& ra = arcs[i];
         kan& arc = K[ra.arc];
         pla& place = P[ra.place];

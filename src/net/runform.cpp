@@ -113,6 +113,9 @@ void RunForm::build(const Net& net) {
         rt.outputs = std::uint32_t(arcs.size());
         add_arcs(net, net.tra[t].ausgkante, arcs);
         rt.arcs_end = std::uint32_t(arcs.size());
+        rt.plain = std::all_of(arcs.begin() + rt.inputs, arcs.end(), [](const RunArc& a) {
+            return a.kind == std::uint8_t(ArcKind::Normal) && a.constant && a.farbe == 0 && !a.shared;
+        });
     }
     members.clear();
     places.assign(net.pla.size(), RunPlace{});

@@ -35,6 +35,8 @@ struct RunTransition {
     std::uint32_t after_end = 0;     // first suspect after a completion (t itself not among them)
     std::uint32_t suspects_end = 0;  // the suspects after a completion end here
     bool own_lists = false;          // the two lists are there; else the places' lists are walked
+    bool plain = false;  // every arc is a normal arc of a whole constant weight and colour 0, each
+                         // place once on each side: the tests need no draw, no kind and no claims
 };
 
 /// Where a place's neighbours lie in RunForm::members, each list in the order of the place's arc
