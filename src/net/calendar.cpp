@@ -33,15 +33,36 @@ bool Engine::putcalentry(Index t) {
     }
     const Comp zeit = time + Comp(d);
     messtrans(net_, watch, time, t, d, TransitionEvent::Activation);
-    kal_.push_back(CalendarEntry{zeit, scheduled_++, takt, t});
-    std::push_heap(kal_.begin(), kal_.end(), Later{});
+    const CalendarEntry entry{zeit, scheduled_++, takt, t};
+    // Up from the new leaf: the entry goes above every later one.
+    kal_.emplace_back();
+    CalendarEntry* const heap = kal_.data();
+    std::size_t i = kal_.size() - 1;
+    while (i > 0) {
+        const std::size_t parent = (i - 1) / 2;
+        if (!Later{}(heap[parent], entry)) break;
+        heap[i] = heap[parent];
+        i = parent;
+    }
+    heap[i] = entry;
     return true;
 }
 
 Index Engine::getcalentry(bool& zeitsprung) {
-    std::pop_heap(kal_.begin(), kal_.end(), Later{});
-    const CalendarEntry entry = kal_.back();
+    CalendarEntry* const heap = kal_.data();
+    const CalendarEntry entry = heap[0];
+    // The last leaf goes down from the root, below every earlier one.
+    const CalendarEntry last = kal_.back();
     kal_.pop_back();
+    const std::size_t n = kal_.size();
+    std::size_t i = 0;
+    for (std::size_t child = 1; child < n; child = 2 * i + 1) {
+        if (child + 1 < n && Later{}(heap[child], heap[child + 1])) ++child;
+        if (!Later{}(last, heap[child])) break;
+        heap[i] = heap[child];
+        i = child;
+    }
+    if (n > 0) heap[i] = last;
     time = entry.zeit;
     zeitsprung = !kal_.empty() && kal_.front().zeit != time;
     return entry.transition;
