@@ -281,7 +281,7 @@ void Engine::unlink(Index p, Index c) {
     packcluster(c);
 }
 
-bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
+inline bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
     const pla& place = net_.pla.data()[p];
     const Index c = place.markzeigbot;
     if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w > clu_[c].size)
