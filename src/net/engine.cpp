@@ -166,9 +166,9 @@ void Engine::getspeed() {
 }
 
 void Engine::shown(Index t) {
-    const bool on_screen =
-        steptyp == StepType::Event || steptyp == StepType::Step || steptyp == StepType::RunSlow;
-    if (on_screen && observer_ != nullptr) observer_->showevent(t);
+    if (observer_ == nullptr) return;
+    if (steptyp == StepType::Event || steptyp == StepType::Step || steptyp == StepType::RunSlow)
+        observer_->showevent(t);
 }
 
 bool Engine::complete_due(bool single) {

@@ -35,14 +35,15 @@ extern const char* const kVmessname[10];
 // The two hooks run at every event, so they are inline.
 
 /// Records an activation of t with its drawn delay d, or its completion. The delay is the Double
-/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly.
+/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. It is a whole number
+/// within the time range, so the end of the firing is a whole number too and needs no rounding.
 inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     tra& rec = net.tra[t];
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
-        rec.nexttime = Comp(round_half_even(double(time) + d));
+        rec.nexttime = Comp(double(time) + d);
     }
     // Only the watched transition raises the flags.
     if (t != watch.messnr) return;
