@@ -21,9 +21,7 @@ struct Later {
 bool Engine::putcalentry(Index t) {
     tra* const T = net_.tra.data();
     const tra& rec = T[t];
-    DrawContext context = draw();
-    double d =
-        draw_sample(context, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
+    double d = draw_sample(draw(), rec);
     if (d < 0) d = 0;
     // The sum must stay within the time range, which is what a 64-bit clock holds.
     constexpr double kRange = 9223372036854775808.0;

@@ -37,14 +37,18 @@ inline double round_half_even(double x) {
     return x >= 0 ? (x + kTwo52) - kTwo52 : -((-x + kTwo52) - kTwo52);
 }
 
-/// verteilung with the constant and the exponential handled inline: they are the most common.
-inline double draw_sample(DrawContext& draw, char letter, float p1, float p2, float p3, float p4) {
-    if (letter == 'k') return round_half_even(double(p1));
+/// verteilung of the distribution that a record (a transition's delay, an arc's weight) names, with
+/// the constant and the exponential handled inline: they are the most common. The record's fields
+/// are read where they are needed, and the context is made only for the other distributions.
+template <class Record>
+inline double draw_sample(DrawContext draw, const Record& rec) {
+    const char letter = rec.verteilung;
+    if (letter == 'k') return round_half_even(double(rec.parameter1));
     if (letter == 'e') {
-        const double x = -std::log(zufall(draw.rng)) * double(p1);
+        const double x = -std::log(zufall(draw.rng)) * double(rec.parameter1);
         if (!(x >= kMaxTime)) return round_half_even(x);
     }
-    return verteilung(draw, letter, p1, p2, p3, p4);
+    return verteilung(draw, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
 }
 
 /// Redrawing stops after this many tries; the last sample is returned then.

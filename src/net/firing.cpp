@@ -49,9 +49,7 @@ std::uint32_t Engine::draw_weight(const RunArc& ra, const kan& arc) {
 }
 
 std::uint32_t Engine::sampled_weight(const kan& arc) {
-    DrawContext context = draw();
-    const double w =
-        draw_sample(context, arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
+    const double w = draw_sample(draw(), arc);
     return std::uint32_t(std::clamp(w, 0.0, kMaxWeight));
 }
 
