@@ -121,6 +121,12 @@ class Engine {
     bool took_from_bottom(Index p, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
+    /// Whether c is the number of a working cluster: past the start clusters and in use. The
+    /// arrays' sizes are compared in bytes, which needs no division.
+    [[nodiscard]] bool working(Index c) const {
+        const std::size_t at = std::size_t(c) * sizeof(cluster);
+        return at >= bytes_of(net_.clu) && at < bytes_of(clu_);
+    }
     /// Whether the bottom cluster of queue p went in this activation. The list is short: a plain
     /// walk beats a general search.
     [[nodiscard]] bool uncovered(Index p) const {

@@ -282,8 +282,7 @@ void Engine::unlink(Index p, Index c) {
 inline bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
     const pla& place = net_.pla.data()[p];
     const Index c = place.markzeigbot;
-    if (!takes_from_bottom(discipline) || c <= net_.naclu() || c >= clu_.size() || w > clu_[c].size)
-        return false;
+    if (!takes_from_bottom(discipline) || !working(c) || w > clu_[c].size) return false;
     // The common cases: the bottom cluster holds more than the arc takes, or it is the queue's
     // only cluster and goes whole, which leaves the place's ends as they are.
     cluster& bottom = clu_[c];
@@ -310,7 +309,7 @@ void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline)
                  i = clu_[std::size_t(i)].nextcluster)
                 if (clu_[std::size_t(i)].farbe == farbe) c = Index(i);
         }
-        if (c == 0 || c >= clu_.size() || c <= net_.naclu()) return;
+        if (!working(c)) return;
         if (w < clu_[c].size) {
             clu_[c].size -= w;
             return;
