@@ -36,14 +36,15 @@ extern const char* const kVmessname[10];
 
 /// Records an activation of t with its drawn delay d, or its completion. The delay is the Double
 /// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. It is a whole number
-/// within the time range, so the end of the firing is a whole number too and needs no rounding.
+/// within the time range, so the end of the firing is summed in whole numbers: exact, where a
+/// Double near the end of the range would round past it.
 inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     tra& rec = net.tra[t];
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
-        rec.nexttime = Comp(double(time) + d);
+        rec.nexttime = time + Comp(d);
     }
     // Only the watched transition raises the flags.
     if (t != watch.messnr) return;

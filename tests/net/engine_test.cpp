@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "net/engine.h"
 #include "net/trace_support.h"
@@ -241,6 +242,17 @@ TEST(Engine, DelaysBeyondTheTimeRangeEndTheRun) {
     negative.engine.timestep(false);
     EXPECT_EQ(negative.engine.time, 0);
     EXPECT_EQ(negative.engine.event, 3);
+}
+
+TEST(Engine, AFiringEndingNearTheEndOfTheTimeRangeEndsWhereTheCalendarSays) {
+    // 2^63 - 1000 + 600 lies within the clock's range, but as a Double the sum rounds up to 2^63.
+    NetRun run("t t k(600)\n");
+    run.engine.time = std::numeric_limits<Comp>::max() - 999;
+    run.engine.timestep(false);
+    const auto due = run.engine.calendar();
+    ASSERT_EQ(due.size(), 1u);
+    EXPECT_EQ(due[0].zeit, std::numeric_limits<Comp>::max() - 399);
+    EXPECT_EQ(run.net.tra[1].nexttime, due[0].zeit);
 }
 
 TEST(Engine, SettlingRestartsTheClock) {
