@@ -635,6 +635,23 @@ TEST_F(EditorTest, EnterActsWhereThePointerIsNotWhereTheLastClickWas) {
     EXPECT_EQ(net.pla[4].y, 7);
 }
 
+TEST_F(EditorTest, KeysTypedRightAfterEnterAreNotLost) {
+    // A keyboard user types ahead: the keys after Enter are already waiting when the click is made,
+    // the next one pressed before Enter is let go.
+    host.type("p");
+    host.after(300).move(cell(3, 3).x, cell(3, 3).y);
+    host.after(300).key_down(Key::Enter);
+    host.after(0).type("t");
+    host.after(0).key_up();
+    host.after(0).key(Key::Right);
+    host.after(0).key(Key::Enter);
+    run_editor();
+    ASSERT_EQ(net.npla(), 1u);
+    ASSERT_EQ(net.ntra(), 1u);
+    EXPECT_EQ(net.tra[1].x, 4);
+    EXPECT_EQ(net.tra[1].y, 3);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
