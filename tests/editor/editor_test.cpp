@@ -652,6 +652,29 @@ TEST_F(EditorTest, KeysTypedRightAfterEnterAreNotLost) {
     EXPECT_EQ(net.tra[1].y, 3);
 }
 
+TEST_F(EditorTest, EnterOnAFieldOfThePropertyWindowEditsIt) {
+    // Without the mouse: Enter selects the place under the pointer, and Enter on a field of its
+    // window edits that field; the list of the queue's select box opens the same way.
+    draw_cycle(*this);
+    host.type("e");
+    host.move(cell(2, 2).x, cell(2, 2).y);
+    host.key(Key::Enter);  // p1 selected: its window opens at (532, 262)
+    host.move(560, 302);   // over the name field
+    host.key(Key::Enter);
+    host.type("src\r");
+    host.key(Key::Escape);  // the dialog ends, and its window closes
+    host.move(cell(2, 2).x, cell(2, 2).y);
+    host.key(Key::Enter);
+    host.move(600, 352);  // over the queue's arrow button
+    host.key(Key::Enter);
+    host.key(Key::Up);  // RANDOM -> LIFO
+    host.key(Key::Enter);
+    host.key(Key::Escape);
+    run_editor();
+    EXPECT_EQ(net.pla[1].name, "src");
+    EXPECT_EQ(net.pla[1].queuetyp, QueueType::Lifo);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
