@@ -113,7 +113,9 @@ Rubber offsets(int zone, int ddx, int ddy, int band_left, int band_top) {
 }
 
 /// Follows the pointer while a button is held; returns the last offsets and the release pixel.
-Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
+/// A click made with Enter holds no button: it ends where it began, and the keys typed after it
+/// stay in the queue for the editor.
+Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey, bool held) {
     const View& v = c.view;
     const int band_left = (sx - v.xpix1) - vx(v, c.ed.markx), band_top = (sy - v.ypix1) - vy(v, c.ed.marky);
     Rubber r;
@@ -124,8 +126,11 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey) {
         for (;;) {
             // The poll hands over the next button change, so that the release is seen.
             c.tk.input.key = Key::None;
-            const bool change = mouse_action(c.tk) && c.tk.input.key != Key::LeftHeld;
-            mouse_position(c.tk, buttons, x, y);
+            const bool change = held && mouse_action(c.tk) && c.tk.input.key != Key::LeftHeld;
+            if (held)
+                mouse_position(c.tk, buttons, x, y);
+            else
+                x = sx, y = sy;
             // A release counts where it happened, however far the pointer went on.
             if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
                 x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
@@ -327,7 +332,8 @@ void drag(EditorContext& c) {
     int buttons = 0, sx = 0, sy = 0;
     mouse_position(c.tk, buttons, sx, sy);
     // A double click arrives as Enter with the button still down: it counts where it happened.
-    if (c.tk.input.key != Key::Enter || buttons != 0) sx = c.tk.input.mx, sy = c.tk.input.my;
+    const bool held = c.tk.input.key != Key::Enter || buttons != 0;
+    if (held) sx = c.tk.input.mx, sy = c.tk.input.my;
     int ex = sx, ey = sy;
     Rubber r;
     {
@@ -340,7 +346,7 @@ void drag(EditorContext& c) {
             e.marky = round_even((sy - v.ypix1) / v.fypix) + v.dfy + 1;
             e.markdx = e.markdy = 0;
         }
-        r = follow_pointer(c, sx, sy, ex, ey);
+        r = follow_pointer(c, sx, sy, ex, ey, held);
     }
     e.dragflag = std::fabs(ex - sx) / v.fxpix > 0.3 || std::fabs(ey - sy) / v.fypix > 0.3;
     new_mark(c, r, sx, sy);

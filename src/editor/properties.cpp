@@ -461,9 +461,10 @@ void run_window(EditorContext& c) {
     activewindow(tk, c.ed.paramflag);
     w.back = false;
     mouse_cursor(tk, true);
-    // A press that follows the selecting click quickly arrives as a double click (Enter with the
-    // button down); in the window it is the press on a field that it is.
-    if (tk.input.key == Key::Enter && tk.input.buttons != 0) tk.input.key = Key::LeftPress;
+    // The Enter that opens the dialog is a click: a press that follows the selecting click quickly
+    // arrives as a double click (Enter with the button down), and Enter from the keyboard acts where
+    // the pointer is. In the window either is the press on the field under it.
+    if (tk.input.key == Key::Enter) tk.input.key = Key::LeftPress;
     bool changed = false;
     for (;;) {
         changed |= pass(c);

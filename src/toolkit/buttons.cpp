@@ -107,8 +107,9 @@ void buttonact(Toolkit& tk, int x, int y, int w, int h, std::string_view caption
     const bool fires = hot_match(caption, in.key) || (in.key == Key::LeftPress && areaw(tk, x, y, w, h));
     if (fires) {
         draw_button(tk, x, y, w, h, caption, true);
-        // The button fires on the press; its release, wherever it happens, only ends the wait.
-        while (!hot_match(caption, in.key) && in.key != Key::LeftRelease) {
+        // The button fires on the press; its release, wherever it happens, only ends the wait. A
+        // press made with a key (Enter at the pointer) holds no button and has no release to wait for.
+        while (!hot_match(caption, in.key) && in.key != Key::LeftRelease && in.buttons != 0) {
             if (!mouse_action(tk)) delay_until_input(tk, 55, true);
         }
         act = button_code(caption);

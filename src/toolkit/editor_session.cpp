@@ -186,8 +186,12 @@ bool EditorSession::text_mode_pass() {
         element_->frame = kinds.top + kinds.sel;
     }
     if (first_) return false;
+    // A mouse event outside the window ends the editing; keys keep it going, wherever the mouse
+    // was last pressed (a keyboard user started it with Enter at the pointer).
     const Window& top = tk_.windows.win[static_cast<std::size_t>(nwin(tk_))];
-    return !area(tk_, top.x, top.y, top.dx, top.dy) || tk_.input.key == Key::Escape;
+    const int k = tk_.input.key;
+    const bool mouse = k <= Key::LeftPress && k >= Key::Released;
+    return (mouse && !area(tk_, top.x, top.y, top.dx, top.dy)) || k == Key::Escape;
 }
 
 void EditorSession::ctrl_k_prefix() {

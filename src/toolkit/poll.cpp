@@ -44,8 +44,14 @@ void take_motion(Toolkit& tk) {
 /// Takes pointer motion up to the next change and returns that change, if any.
 std::optional<InputEvent> next_change(Toolkit& tk) {
     while (auto e = take_event(tk)) {
-        tk.input.pointer_x = e->x;
-        tk.input.pointer_y = e->y;
+        // Only the mouse tells where the pointer is. A key typed ahead carries the position from
+        // before the arrow keys ahead of it moved the pointer, and must not move it back.
+        const bool mouse = e->kind == InputEvent::Kind::Motion || e->kind == InputEvent::Kind::MouseDown ||
+                           e->kind == InputEvent::Kind::MouseUp;
+        if (mouse) {
+            tk.input.pointer_x = e->x;
+            tk.input.pointer_y = e->y;
+        }
         if (e->kind == InputEvent::Kind::Motion) continue;
         if (e->kind == InputEvent::Kind::Close) {
             tk.input.close_requested = true;

@@ -187,6 +187,19 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, EnterInATextsWindowStartsItsEditor) {
+    host.type("c");
+    host.move(cell(8, 3).x, cell(8, 3).y);
+    host.key(Key::Enter);  // a new text, selected: its window opens at (100, 360)
+    host.move(300, 400);   // inside the window, without a click
+    host.key(Key::Enter);  // the text editor starts
+    host.type("queue");
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].comment, "queue\r");
+}
+
 TEST_F(EditorTest, ATextsSizeIsTypedFromTheFirstClickAndItsEnterBreaksNoLine) {
     host.type("c");
     click_cell(8, 3);

@@ -635,6 +635,46 @@ TEST_F(EditorTest, EnterActsWhereThePointerIsNotWhereTheLastClickWas) {
     EXPECT_EQ(net.pla[4].y, 7);
 }
 
+TEST_F(EditorTest, KeysTypedRightAfterEnterAreNotLost) {
+    // A keyboard user types ahead: the keys after Enter are already waiting when the click is made,
+    // the next one pressed before Enter is let go.
+    host.type("p");
+    host.after(300).move(cell(3, 3).x, cell(3, 3).y);
+    host.after(300).key_down(Key::Enter);
+    host.after(0).type("t");
+    host.after(0).key_up();
+    host.after(0).key(Key::Right);
+    host.after(0).key(Key::Enter);
+    run_editor();
+    ASSERT_EQ(net.npla(), 1u);
+    ASSERT_EQ(net.ntra(), 1u);
+    EXPECT_EQ(net.tra[1].x, 4);
+    EXPECT_EQ(net.tra[1].y, 3);
+}
+
+TEST_F(EditorTest, EnterOnAFieldOfThePropertyWindowEditsIt) {
+    // Without the mouse: Enter selects the place under the pointer, and Enter on a field of its
+    // window edits that field; the list of the queue's select box opens the same way.
+    draw_cycle(*this);
+    host.type("e");
+    host.move(cell(2, 2).x, cell(2, 2).y);
+    host.key(Key::Enter);  // p1 selected: its window opens at (532, 262)
+    host.move(560, 302);   // over the name field
+    host.key(Key::Enter);
+    host.type("src\r");
+    host.key(Key::Escape);  // the dialog ends, and its window closes
+    host.move(cell(2, 2).x, cell(2, 2).y);
+    host.key(Key::Enter);
+    host.move(600, 352);  // over the queue's arrow button
+    host.key(Key::Enter);
+    host.key(Key::Up);  // RANDOM -> LIFO
+    host.key(Key::Enter);
+    host.key(Key::Escape);
+    run_editor();
+    EXPECT_EQ(net.pla[1].name, "src");
+    EXPECT_EQ(net.pla[1].queuetyp, QueueType::Lifo);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event

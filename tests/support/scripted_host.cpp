@@ -83,6 +83,13 @@ ScriptedHost& ScriptedHost::key(int code) {
                 event(InputEvent::Kind::KeyUp, pointer_x_, pointer_y_)});
 }
 
+ScriptedHost& ScriptedHost::key_down(int code) {
+    const auto kind = code > 0 ? InputEvent::Kind::Character : InputEvent::Kind::ExtendedKey;
+    return add({event(kind, pointer_x_, pointer_y_, 0, code > 0 ? code : -code)});
+}
+
+ScriptedHost& ScriptedHost::key_up() { return add({event(InputEvent::Kind::KeyUp, pointer_x_, pointer_y_)}); }
+
 ScriptedHost& ScriptedHost::close_window() {
     return add({event(InputEvent::Kind::Close, pointer_x_, pointer_y_)});
 }

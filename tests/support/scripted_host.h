@@ -35,6 +35,8 @@ class ScriptedHost : public Host {
     ScriptedHost& drag(int x1, int y1, int x2, int y2);  // press, moves, release
     ScriptedHost& type(const std::string& text);         // characters (one step each)
     ScriptedHost& key(int code);                         // a key code as in `key`: >0 char, <0 -scan
+    ScriptedHost& key_down(int code);                    // the same, held: its release comes later
+    ScriptedHost& key_up();                              // a key held before is let go
     ScriptedHost& close_window();
     ScriptedHost& wait(std::int64_t ms);              // the user does nothing for ms
     ScriptedHost& then(std::function<void()> check);  // runs check when the step falls due
