@@ -33,12 +33,10 @@ std::unique_ptr<Canvas> postscript_canvas(ExportText& out, const DrawingSetup& s
 /// LaTeX picture: a complete document with one picture environment, in units of 0.01 mm.
 std::unique_ptr<Canvas> latex_canvas(ExportText& out, const DrawingSetup& setup);
 
-/// Draws nothing, but gathers the box that the texts of a PostScript drawing cover on the page: each
-/// character as wide as the font's metrics make it, and as high as the font reaches above and below
-/// its baseline. A long comment line reaches beyond the drawing's box.
-class PostScriptTextInk final : public Canvas {
+/// Draws nothing: every primitive writes no byte. The net-structure formats draw with it, and what
+/// only measures a drawing starts from it.
+class NullCanvas : public Canvas {
   public:
-    explicit PostScriptTextInk(const DrawingSetup& setup) : map_(setup.mapping()) {}
     void prologue() override {}
     void epilogue() override {}
     void line(CellPoint, CellPoint) override {}
@@ -47,6 +45,15 @@ class PostScriptTextInk final : public Canvas {
     void poly(CellPoint, CellPoint, CellPoint, CellPoint) override {}
     void circle(CellPoint, double) override {}
     void disc(CellPoint, double) override {}
+    void text(CellPoint, double, double, std::string_view) override {}
+};
+
+/// Draws nothing, but gathers the box that the texts of a PostScript drawing cover on the page: each
+/// character as wide as the font's metrics make it, and as high as the font reaches above and below
+/// its baseline. A long comment line reaches beyond the drawing's box.
+class PostScriptTextInk final : public NullCanvas {
+  public:
+    explicit PostScriptTextInk(const DrawingSetup& setup) : map_(setup.mapping()) {}
     void text(CellPoint at, double w, double h, std::string_view s) override;
     /// The box of every text so far; nothing when there was none.
     [[nodiscard]] const std::optional<InkBox>& ink() const { return ink_; }

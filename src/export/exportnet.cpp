@@ -38,20 +38,6 @@ void draw(const Net& net, const DrawingSetup& setup, const ExportSettings& setti
     }
 }
 
-/// The net-structure formats draw nothing: their primitives write no byte.
-class NullCanvas final : public Canvas {
-  public:
-    void prologue() override {}
-    void epilogue() override {}
-    void line(CellPoint, CellPoint) override {}
-    void frame(CellPoint, CellPoint) override {}
-    void box(CellPoint, CellPoint) override {}
-    void poly(CellPoint, CellPoint, CellPoint, CellPoint) override {}
-    void circle(CellPoint, double) override {}
-    void disc(CellPoint, double) override {}
-    void text(CellPoint, double, double, std::string_view) override {}
-};
-
 ExportStatus export_drawing(const Net& net, DrawingSetup setup, const ExportSettings& settings,
                             ExportSink& out, const ExportProgress& progress) {
     if (setup.format == ExportFormat::PostScript || setup.format == ExportFormat::Eps)

@@ -99,6 +99,14 @@ struct EditorTest : ::testing::Test {
     std::uint8_t at(int x, int y) const {
         return tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)];
     }
+    /// The pixels of a property window's input field whose text starts at (x, y): eight characters
+    /// and its edges.
+    std::vector<std::uint8_t> field_pixels(int x, int y) const {
+        std::vector<std::uint8_t> shown;
+        for (int j = y - 4; j <= y + 11; ++j)
+            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
+        return shown;
+    }
     void screenshot(const std::string& name) const { test::save_screenshot(tk.screen, name); }
 };
 

@@ -117,22 +117,16 @@ TEST_F(EditorTest, ARefusedEntryLeavesItsFieldShowingWhatIsStored) {
         {2, 2, 541, 322, "0\r"},    // p1's capacity: below 1
         {2, 2, 541, 297, "a;b\r"},  // p1's name: a delimiter of the model file
     };
-    const auto field = [&](int x, int y) {
-        std::vector<std::uint8_t> shown;
-        for (int j = y - 4; j <= y + 11; ++j)
-            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
-        return shown;
-    };
     draw_cycle(*this);
     host.type("e");
     std::vector<std::uint8_t> before;
     for (const Case& k : cases) {
         click_cell(9, 6);  // nothing: the property window closes
         click_cell(k.cx, k.cy);
-        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.after(50).then([&] { before = field_pixels(k.fx, k.fy); });
         host.click(k.fx + 20, k.fy + 3);
         host.type(k.typed);
-        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+        host.after(50).then([&] { EXPECT_EQ(field_pixels(k.fx, k.fy), before) << k.typed; });
     }
     click_cell(9, 6);
     run_editor();
@@ -153,22 +147,16 @@ TEST_F(EditorTest, AWholeNumberFieldShowsTheNumberKeptNotTheFractionTyped) {
         {4, 2, 541, 397, "1.9\r"},  // t1's priority
         {3, 2, 541, 329, "1.7\r"},  // the weight of the arc p1 -> t1
     };
-    const auto field = [&](int x, int y) {
-        std::vector<std::uint8_t> shown;
-        for (int j = y - 4; j <= y + 11; ++j)
-            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
-        return shown;
-    };
     draw_cycle(*this);
     host.type("e");
     std::vector<std::uint8_t> before;
     for (const Case& k : cases) {
         click_cell(9, 6);
         click_cell(k.cx, k.cy);
-        host.after(50).then([&] { before = field(k.fx, k.fy); });
+        host.after(50).then([&] { before = field_pixels(k.fx, k.fy); });
         host.click(k.fx + 20, k.fy + 3);
         host.type(k.typed);
-        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), before) << k.typed; });
+        host.after(50).then([&] { EXPECT_EQ(field_pixels(k.fx, k.fy), before) << k.typed; });
     }
     click_cell(9, 6);
     run_editor();
@@ -185,12 +173,6 @@ TEST_F(EditorTest, ATypedVariableLetterStaysInItsField) {
         {2, 2, 541, 322},  // p1's capacity, a whole number
         {4, 2, 541, 297},  // t1's parameter1
     };
-    const auto field = [&](int x, int y) {
-        std::vector<std::uint8_t> shown;
-        for (int j = y - 4; j <= y + 11; ++j)
-            for (int i = x - 3; i <= x + 8 * 8 + 1; ++i) shown.push_back(at(i, j));
-        return shown;
-    };
     draw_cycle(*this);
     host.type("e");
     std::vector<std::uint8_t> typed;
@@ -199,10 +181,10 @@ TEST_F(EditorTest, ATypedVariableLetterStaysInItsField) {
         click_cell(k.cx, k.cy);
         host.after(50).click(k.fx + 20, k.fy + 3);
         host.type("x\r");
-        host.after(50).then([&] { typed = field(k.fx, k.fy); });
+        host.after(50).then([&] { typed = field_pixels(k.fx, k.fy); });
         click_cell(9, 6);
         click_cell(k.cx, k.cy);  // the window anew: the field shows the variable's letter
-        host.after(50).then([&] { EXPECT_EQ(field(k.fx, k.fy), typed) << k.fy; });
+        host.after(50).then([&] { EXPECT_EQ(field_pixels(k.fx, k.fy), typed) << k.fy; });
     }
     click_cell(9, 6);
     run_editor();
