@@ -17,8 +17,11 @@ namespace {
 std::string random_model(std::mt19937& gen, int most_places = 6, int most_transitions = 8) {
     auto pick = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
     const char* colours[] = {"0", "a", "b"};
-    const char* delays[] = {"k(0)", "k(1)", "k(3)", "e(3)", "g(0,4)", "m(3,2)", "p(2)", "k(2.5)", "k(4e18)"};
-    const char* weights[] = {"k(1)", "k(1)", "k(2)", "k(3)", "k(0)", "g(0,3)", "p(1.5)", "m(2,2)", "k(2.5)", "k(-1)", "k(70000)"};
+    const char* delays[] = {"k(0)",     "k(1)",       "k(3)",      "e(3)",       "g(0,4)",    "m(3,2)",
+                            "p(2)",     "k(2.5)",     "n(4,2)",    "r(4,2)",     "t(0,6,2)",  "a(2,1.5)",
+                            "l(3,1)",   "b(0,6,2,2)", "w(1.5,0.3)", "k(4e18)",   "k(1e30)",   "e(1e19)",
+                            "n(-100,1)"};
+    const char* weights[] = {"k(1)", "k(1)", "k(2)", "k(3)", "k(0)", "g(0,3)", "p(1.5)", "m(2,2)", "k(2.5)", "k(-1)", "n(2,1)", "t(0,3,1)", "k(70000)"};
     const int places = pick(1, most_places);
     std::string text;
     if (pick(0, 5) == 0) text += "s " + std::to_string(pick(1, 20)) + "\n";
@@ -37,11 +40,11 @@ std::string random_model(std::mt19937& gen, int most_places = 6, int most_transi
     const int transitions = pick(1, most_transitions);
     for (int t = 1; t <= transitions; ++t) {
         const int priority = pick(0, 9) == 0 ? 255 : pick(0, 2);
-        text += "t T" + std::to_string(t) + " " + delays[pick(0, 40) == 0 ? 8 : pick(0, 7)] + " " + std::to_string(priority) + " " +
+        text += "t T" + std::to_string(t) + " " + delays[pick(0, 40) == 0 ? pick(15, 18) : pick(0, 14)] + " " + std::to_string(priority) + " " +
                 std::to_string(pick(0, 8) * 0.25) + "\n";
         for (const char* key : {"v", "z"}) {
             for (int a = pick(0, 3); a > 0; --a) {
-                text += std::string(key) + " P" + std::to_string(pick(1, places)) + " " + weights[pick(0, 40) == 0 ? 10 : pick(0, 9)] +
+                text += std::string(key) + " P" + std::to_string(pick(1, places)) + " " + weights[pick(0, 40) == 0 ? 12 : pick(0, 11)] +
                         " " + colours[pick(0, 2)] + " " + "<=>-**--"[pick(0, 7)] + "\n";
             }
         }
@@ -58,6 +61,7 @@ struct Event {
     std::int64_t saat = 0;
     std::uint32_t randseed = 0;
     bool match = false, matchx = false;
+    std::vector<float> observed;  // the nine observations of the watched element
     std::vector<std::uint32_t> marking, reserved;
     std::vector<ReferenceSim::Queue> queues;
     bool operator==(const Event&) const = default;
@@ -67,7 +71,9 @@ std::string describe(const Event& e) {
     std::ostringstream out;
     out << "T" << e.t << (e.aktiv ? " on" : " off") << " time " << e.time << " event " << e.event << " takt "
         << e.takt << " saat " << e.saat << " randseed " << e.randseed << " match " << e.match << e.matchx
-        << "\n ";
+        << " observed";
+    for (float v : e.observed) out << " " << v;
+    out << "\n ";
     for (std::size_t p = 1; p < e.marking.size(); ++p) {
         out << " P" << p << " " << e.marking[p] << "+" << e.reserved[p] << " [";
         for (const auto& c : e.queues[p]) out << " " << c.farbe << ":" << c.size;
@@ -93,6 +99,9 @@ class Recorder : public EngineObserver {
         e.match = engine_->watch.match;
         e.matchx = engine_->watch.matchx;
         engine_->watch.match = engine_->watch.matchx = false;
+        DrawContext draw = engine_->draw();
+        for (int kind = 1; kind <= 9; ++kind)
+            e.observed.push_back(vpoint(net_, engine_->watch, engine_->time, draw, kind, engine_->watch.messnr));
         e.marking.assign(net_.npla() + 1, 0);
         e.reserved.assign(net_.npla() + 1, 0);
         e.queues.assign(net_.npla() + 1, {});
@@ -106,13 +115,14 @@ class Recorder : public EngineObserver {
         }
         events.push_back(std::move(e));
     }
-    void wait_ms(std::int64_t) override {}
+    void wait_ms(std::int64_t ms) override { waits.push_back(ms); }
     /// The user breaks settling off after 300 steps, as in the reference.
     bool break_settling(bool) override { return ++settling_steps == 300; }
     void eosmessage() override { ++eos_messages; }
     void execprog(const std::string&, const std::string&) override {}
     std::int64_t ticks() override { return 0; }
     std::vector<Event> events;
+    std::vector<std::int64_t> waits;
     int eos_messages = 0;
     int settling_steps = 0;
 
@@ -133,6 +143,7 @@ Event reference_event(ReferenceSim& ref, Index t) {
     e.match = ref.match;
     e.matchx = ref.matchx;
     ref.match = ref.matchx = false;
+    for (int kind = 1; kind <= 9; ++kind) e.observed.push_back(ref.vpoint(kind, ref.messnr));
     e.marking.assign(ref.net.npla() + 1, 0);
     e.reserved.assign(ref.net.npla() + 1, 0);
     e.queues = ref.queue;
@@ -156,7 +167,20 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     run.watch.messnr = ref.messnr = Index(pick(1, int(std::min(net.npla(), net.ntra()))));
     const bool single = pick(0, 3) == 0;
     const bool automatic = pick(0, 4) == 0;
+    const bool slow = pick(0, 3) == 0;
+    if (pick(0, 4) == 0) {
+        // Replay from node 0: the choice follows the transition tried last there.
+        run.anac = ref.replay = true;
+        net.nod.assign(1, nod{});
+        net.nod[0].posttrans = ref.tried_last = Index(pick(0, int(net.ntra())));
+        run.postn = run.expanding = 0;
+    }
 
+    std::vector<Event> expected;
+    if (getenv("REFDBG2")) {
+        run.steptyp = StepType::Step;
+        ref.on_event = [&](Index t) { expected.push_back(reference_event(ref, t)); };
+    }
     run.rng.startseed = seed;
     initrnd(run.rng);
     run.initsim(automatic);
@@ -164,13 +188,17 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     ref.initsim(automatic);
     run.watch.match = run.watch.matchx = false;
     ref.match = ref.matchx = false;
-    std::vector<Event> expected;
     ref.on_event = [&](Index t) { expected.push_back(reference_event(ref, t)); };
-    run.steptyp = StepType::Step;
+    run.steptyp = slow ? StepType::RunSlow : StepType::Step;
+    run.display = DisplaySettings{1, 0.5};
+    ref.slow_per_unit = slow;
     for (int call = 0; call < 300 && run.eos == RunEnd::Running; ++call) run.timestep(single);
     for (int call = 0; call < 300 && ref.eos == 0; ++call) ref.timestep(single);
 
     std::ostringstream out;
+    out << "single " << single << " automatic " << automatic << " slow " << slow << " replay " << ref.replay
+        << " from " << ref.tried_last << " fxy " << int(ref.fxy) << " fxy2 " << int(ref.fxy2) << " messnr "
+        << ref.messnr << "\n";
     if (getenv("REFDBG")) fprintf(stderr, "events %zu %zu eos %d single %d\n", expected.size(), recorder.events.size(), ref.eos, int(single));
     for (std::size_t i = 0; i < std::max(expected.size(), recorder.events.size()); ++i) {
         if (i >= expected.size() || i >= recorder.events.size() || !(expected[i] == recorder.events[i])) {
@@ -180,6 +208,7 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
             return out.str();
         }
     }
+    if (recorder.waits != ref.waits) return "waits of Run slow differ";
     if (int(run.eos) != ref.eos || run.time != ref.time || run.takt != ref.takt || run.event != ref.event ||
         run.stepphase != ref.stepphase || run.maxauto != ref.maxauto)
         return "end of run differs: eos " + std::to_string(int(run.eos)) + "/" + std::to_string(ref.eos) +
@@ -246,6 +275,44 @@ TEST(Differential, EngineAgreesWithTheReferenceOnCrowdedNets) {
         if (!difference.empty()) {
             ADD_FAILURE() << "net " << n << ":\n" << difference;
             return;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST(Differential, DistributionsAgreeWithTheReference) {
+    struct Case {
+        char letter;
+        float p1, p2, p3, p4;
+    };
+    const Case cases[] = {
+        {'k', 3.5f, 0, 0, 0},    {'g', 2, 9, 0, 0},       {'m', 10, 4, 0, 0},      {'e', 7.5f, 0, 0, 0},
+        {'n', 20, 4, 0, 0},      {'n', 1, 3, 0, 0},       {'r', 12, 3, 0, 0},      {'r', 5, 2.5f, 0, 0},
+        {'p', 3.2f, 0, 0, 0},    {'p', 80, 0, 0, 0},      {'t', 1, 9, 4, 0},       {'t', 0, 10, 10, 0},
+        {'a', 2, 0.4f, 0, 0},    {'a', 3, 2.3f, 0, 0},    {'a', 1.5f, 1, 0, 0},    {'l', 10, 3, 0, 0},
+        {'b', 0, 20, 0.5f, 2.5f}, {'b', 2, 8, 3, 1.2f},   {'w', 1.5f, 0.02f, 0, 0}, {'w', 0.7f, 0.5f, 0, 0},
+    };
+    Net empty;
+    for (const Case& c : cases) {
+        Random rng;
+        std::uint32_t seqnr = 0;
+        DrawContext draw{rng, empty.table, seqnr};
+        ReferenceSim ref(empty);
+        rng.startseed = 12345;
+        initrnd(rng);
+        ref.initrnd(12345);
+        for (int i = 0; i < 300; ++i) {
+            const double got = verteilung(draw, c.letter, c.p1, c.p2, c.p3, c.p4);
+            const double want = ref.sample(c.letter, c.p1, c.p2, c.p3, c.p4);
+            ASSERT_EQ(got, want) << c.letter << "(" << c.p1 << "," << c.p2 << "," << c.p3 << "," << c.p4
+                                 << ") sample " << i;
+            ASSERT_EQ(rng.saat, ref.saat) << c.letter << " sample " << i;
+            ASSERT_EQ(rng.randseed, ref.randseed) << c.letter << " sample " << i;
         }
     }
 }

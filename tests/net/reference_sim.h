@@ -52,6 +52,11 @@ class ReferenceSim {
     Index transnr = 0;
     std::int64_t event = 0, takt = 0;
     Comp time = 0, maxauto = 0;
+    bool replay = false;     // choose as the reachability replay does, from node l = postn
+    Index tried_last = 0;    // that node's transition tried last
+    bool slow_per_unit = false;    // Run slow, waiting 0.5 s per time unit up to the next completion
+    std::vector<std::int64_t> waits;  // the waits of Run slow
+    std::int64_t memo = 0, memo1 = 0, memo2 = 0;  // previous arrival, passage and loss times
     int settle_patience = 300;  // settling steps before the user breaks it off
     /// Called after every event, as the engine's per-event hook.
     std::function<void(Index)> on_event;
@@ -71,24 +76,106 @@ class ReferenceSim {
         return (double(std::int32_t(randseed)) + 2147483648.0) / 4294967296.0;
     }
 
-    /// The few distributions that the compared nets use, each rounded halves to even.
-    double sample(char letter, float p1, float p2) {
+    static constexpr double kEnd = 9.223372037e18;  // end of the time range
+    static constexpr int kTries = 1000;              // a sampler draws at most this often
+    static double power(double x, double y) { return x == 0 ? 1 : std::exp(y * std::log(x)); }
+    double product_of(long n) {
+        double product = 1;
+        for (long i = 0; i < n; ++i) product *= zufall();
+        return product;
+    }
+    /// The normal sampler's steps before its redraw.
+    double normal_once(double mean, double sd) {
+        double sum = -3.0;
+        for (int i = 0; i < 6; ++i) sum += zufall();
+        const double r = 1.414213562 * sum;
+        return sd * r * (r * r / 120 + 0.975) + mean;
+    }
+    double normal(double mean, double sd) {
+        double x = 0;
+        for (int tries = 0; tries < kTries; ++tries)
+            if (x = normal_once(mean, sd); !(x < 0 || x >= kEnd)) break;
+        return x;
+    }
+    double gamma(double scale, double shape) {
+        if (shape < 1) {
+            const double e = std::exp(1.0);
+            const double b = (e + shape) / e;
+            for (;;) {
+                const double p = b * zufall();
+                if (p <= 1) {
+                    const double x = power(p, 1 / shape);
+                    if (random_real() <= std::exp(-x)) return x * scale;
+                } else {
+                    const double x = -std::log((b - p) / shape);
+                    if (random_real() <= power(x, shape - 1)) return x * scale;
+                }
+            }
+        }
+        double s = shape;
+        if (random_real() < shape - std::floor(shape)) s += 1;
+        double x = 0;
+        for (int tries = 0; tries < kTries; ++tries)
+            if (x = -std::log(product_of(long(s))) * scale; x < kEnd) break;
+        return x;
+    }
+
+    /// One sample of a built-in distribution, rounded halves to even.
+    double sample(char letter, float f1, float f2, float f3 = 0, float f4 = 0) {
+        const double p1 = f1, p2 = f2, p3 = f3, p4 = f4;
         double x = 0;
         switch (letter) {
             case 'k': x = p1; break;
-            case 'g': x = std::trunc(double(p1) + (double(p2) - double(p1) + 1) * zufall()); break;
-            case 'm': x = std::trunc(double(p1) - double(p2) / 2 + (double(p2) + 1) * zufall()); break;
-            case 'e': x = -std::log(zufall()) * double(p1); break;
-            case 'p': {
-                const double g = std::exp(-double(p1));
-                double product = 1;
-                x = -1;
-                do {
-                    x += 1;
-                    product *= zufall();
-                } while (product > g);
+            case 'g': x = std::trunc(p1 + (p2 - p1 + 1) * zufall()); break;
+            case 'm': x = std::trunc(p1 - p2 / 2 + (p2 + 1) * zufall()); break;
+            case 'e':
+                for (int tries = 0; tries < kTries; ++tries)
+                    if (x = -std::log(zufall()) * p1; x < kEnd) break;
+                break;
+            case 'n': x = normal(p1, p2); break;
+            case 'r':
+                for (int tries = 0; tries < kTries; ++tries)
+                    if (x = -(p1 / p2) * std::log(product_of(long(p2))); x < kEnd) break;
+                break;
+            case 'p':
+                if (p1 >= 50) {
+                    x = normal(p1, std::sqrt(p1));
+                } else {
+                    const double g = std::exp(-p1);
+                    double product = 1;
+                    x = -1;
+                    do {
+                        x += 1;
+                        product *= zufall();
+                    } while (product > g);
+                }
+                break;
+            case 't': {
+                const double d1 = p3 - p1, d2 = p2 - p1;
+                const double r = random_real();
+                x = r <= d1 / d2 ? p1 + d1 * std::sqrt(zufall()) : p1 + d2 - (d2 - d1) * std::sqrt(zufall());
                 break;
             }
+            case 'a': x = gamma(p1, p2); break;
+            case 'l': {
+                const double a = p1 * p1, b = p2 * p2 + a;
+                const double mu = 0.5 * std::log(a * a / b), sigma = std::sqrt(std::log(b / a));
+                for (int tries = 0; tries < kTries; ++tries)
+                    if (x = std::exp(mu + sigma * normal_once(0, 1)); !(x < 0 || x >= kEnd)) break;
+                break;
+            }
+            case 'b':
+                for (int tries = 0; tries < kTries; ++tries) {
+                    const double g1 = gamma(1, p3);
+                    const double g2 = gamma(1, p4);
+                    x = p1 + (p2 - p1) * (g1 > 0 ? g1 / (g1 + g2) : 0);
+                    if (!(x < 0 || x >= kEnd)) break;
+                }
+                break;
+            case 'w':
+                for (int tries = 0; tries < kTries; ++tries)
+                    if (x = power(-std::log(zufall()) / p2, 1 / p1); !(x < 0 || x >= kEnd)) break;
+                break;
             default: ADD_FAILURE() << "letter " << letter << " not in the reference"; break;
         }
         return std::nearbyint(x);
@@ -239,12 +326,14 @@ class ReferenceSim {
                         putaktsuspect(transnr);
                         ++event;
                         if (on_event) on_event(transnr);
+                        if (replay && !kal.empty()) break;
                         if (single) return;
                     }
                 }
                 stepphase = 0;
             }
             if (kon.empty() && kal.empty()) eos = 1;
+            if (slow_per_unit && eos == 0) waits.push_back(std::int64_t(std::min(0.5 * 1000 * double(kal.front().zeit - time), 9e18)));
             if (!single) return;
         }
     }
@@ -294,7 +383,7 @@ class ReferenceSim {
     }
 
     std::uint32_t draw_weight(const kan& arc) {
-        const double w = sample(arc.verteilung, arc.parameter1, arc.parameter2);
+        const double w = sample(arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
         return std::uint32_t(std::clamp(w, 0.0, 65535.0));
     }
 
@@ -363,7 +452,7 @@ class ReferenceSim {
 
     bool putcalentry(Index t) {
         tra& rec = net.tra[t];
-        const double d = std::max(0.0, sample(rec.verteilung, rec.parameter1, rec.parameter2));
+        const double d = std::max(0.0, sample(rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4));
         if (double(time) + d > 9.223372037e18) {
             eos = 2;
             return false;
@@ -459,6 +548,19 @@ class ReferenceSim {
     /// Moves the chosen suspect to the end of the list.
     void select() {
         const std::size_t pkon = kon.size();
+        if (replay) {
+            // The best-priority candidate with the smallest number above the one tried last.
+            std::size_t chosen = 0;
+            for (std::size_t i = 0; i < pkon; ++i)
+                if (kon[i] == tried_last) chosen = i;
+            for (std::size_t i = 0; i < pkon; ++i) {
+                const int pi = net.tra[kon[i]].priority, pc = net.tra[kon[chosen]].priority;
+                if (pi < pc || (pi == pc && kon[i] > tried_last && (kon[i] < kon[chosen] || kon[chosen] <= tried_last)))
+                    chosen = i;
+            }
+            std::swap(kon[chosen], kon[pkon - 1]);
+            return;
+        }
         if (pkon == 1) return;
         int best = 256;
         for (Index t : kon) best = std::min<int>(best, net.tra[t].priority);
@@ -524,6 +626,37 @@ class ReferenceSim {
         if (h == messnr) {
             if (fxy2 == 7 || fxy2 == 8) match = true;
             if (fxy >= 18 && fxy <= 20) matchx = true;
+        }
+    }
+
+    /// Observation kind of element e.
+    float vpoint(int kind, Index e) {
+        const tra& t = net.tra[e];
+        const pla& p = net.pla[e];
+        switch (kind) {
+            case 1: return float(t.nexttime - t.lasttime);
+            case 2: return float(t.nexttime - time);
+            case 3: return float(time - t.lasttime);
+            case 4: {
+                const Comp a = p.passtime <= p.losstime ? p.losstime : p.passtime;
+                const Comp d = a - memo;
+                memo = a;
+                return float(d);
+            }
+            case 5: {
+                const Comp d = p.passtime - memo1;
+                memo1 = p.passtime;
+                return float(d);
+            }
+            case 6: {
+                const Comp d = p.losstime - memo2;
+                memo2 = p.losstime;
+                return float(d);
+            }
+            case 7: return float(sample('n', 100, 5));
+            case 8: return float(p.markierung);
+            case 9: return t.aktiv ? 1.0f : 0.0f;
+            default: return 0;
         }
     }
 
