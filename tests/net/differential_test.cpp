@@ -1,5 +1,6 @@
 // Random nets run by the engine and by the plain reference simulator side by side: every event,
 // the generators' states after it, and at the end every statistic and measure must agree.
+#include <array>
 #include <random>
 #include <sstream>
 
@@ -17,11 +18,12 @@ namespace {
 std::string random_model(std::mt19937& gen, int most_places = 6, int most_transitions = 8) {
     auto pick = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
     const char* colours[] = {"0", "a", "b"};
-    const char* delays[] = {"k(0)",     "k(1)",       "k(3)",      "e(3)",       "g(0,4)",    "m(3,2)",
-                            "p(2)",     "k(2.5)",     "n(4,2)",    "r(4,2)",     "t(0,6,2)",  "a(2,1.5)",
-                            "l(3,1)",   "b(0,6,2,2)", "w(1.5,0.3)", "k(4e18)",   "k(1e30)",   "e(1e19)",
-                            "n(-100,1)"};
-    const char* weights[] = {"k(1)", "k(1)", "k(2)", "k(3)", "k(0)", "g(0,3)", "p(1.5)", "m(2,2)", "k(2.5)", "k(-1)", "n(2,1)", "t(0,3,1)", "k(70000)"};
+    const char* delays[] = {"k(0)",     "k(1)",     "k(3)",    "e(3)",       "g(0,4)",
+                            "m(3,2)",   "p(2)",     "k(2.5)",  "n(4,2)",     "r(4,2)",
+                            "t(0,6,2)", "a(2,1.5)", "l(3,1)",  "b(0,6,2,2)", "w(1.5,0.3)",
+                            "k(4e18)",  "k(1e30)",  "e(1e19)", "n(-100,1)"};
+    const char* weights[] = {"k(1)",   "k(1)",   "k(2)",  "k(3)",   "k(0)",     "g(0,3)",  "p(1.5)",
+                             "m(2,2)", "k(2.5)", "k(-1)", "n(2,1)", "t(0,3,1)", "k(70000)"};
     const int places = pick(1, most_places);
     std::string text;
     if (pick(0, 5) == 0) text += "s " + std::to_string(pick(1, 20)) + "\n";
@@ -40,12 +42,13 @@ std::string random_model(std::mt19937& gen, int most_places = 6, int most_transi
     const int transitions = pick(1, most_transitions);
     for (int t = 1; t <= transitions; ++t) {
         const int priority = pick(0, 9) == 0 ? 255 : pick(0, 2);
-        text += "t T" + std::to_string(t) + " " + delays[pick(0, 40) == 0 ? pick(15, 18) : pick(0, 14)] + " " + std::to_string(priority) + " " +
-                std::to_string(pick(0, 8) * 0.25) + "\n";
+        text += "t T" + std::to_string(t) + " " + delays[pick(0, 40) == 0 ? pick(15, 18) : pick(0, 14)] +
+                " " + std::to_string(priority) + " " + std::to_string(pick(0, 8) * 0.25) + "\n";
         for (const char* key : {"v", "z"}) {
             for (int a = pick(0, 3); a > 0; --a) {
-                text += std::string(key) + " P" + std::to_string(pick(1, places)) + " " + weights[pick(0, 40) == 0 ? 12 : pick(0, 11)] +
-                        " " + colours[pick(0, 2)] + " " + "<=>-**--"[pick(0, 7)] + "\n";
+                text += std::string(key) + " P" + std::to_string(pick(1, places)) + " " +
+                        weights[pick(0, 40) == 0 ? 12 : pick(0, 11)] + " " + colours[pick(0, 2)] + " " +
+                        "<=>-**--"[pick(0, 7)] + "\n";
             }
         }
     }
@@ -101,7 +104,8 @@ class Recorder : public EngineObserver {
         engine_->watch.match = engine_->watch.matchx = false;
         DrawContext draw = engine_->draw();
         for (int kind = 1; kind <= 9; ++kind)
-            e.observed.push_back(vpoint(net_, engine_->watch, engine_->time, draw, kind, engine_->watch.messnr));
+            e.observed.push_back(
+                vpoint(net_, engine_->watch, engine_->time, draw, kind, engine_->watch.messnr));
         e.marking.assign(net_.npla() + 1, 0);
         e.reserved.assign(net_.npla() + 1, 0);
         e.queues.assign(net_.npla() + 1, {});
@@ -109,7 +113,8 @@ class Recorder : public EngineObserver {
             e.marking[p] = net_.pla[p].markierung;
             e.reserved[p] = net_.pla[p].reserviert;
             if (net_.pla[p].markierung == 0) continue;
-            for (std::int64_t c = net_.pla[p].markzeigbot; c > 0; c = engine_->working_cluster(Index(c)).nextcluster)
+            for (std::int64_t c = net_.pla[p].markzeigbot; c > 0;
+                 c = engine_->working_cluster(Index(c)).nextcluster)
                 e.queues[p].push_back(
                     {engine_->working_cluster(Index(c)).farbe, engine_->working_cluster(Index(c)).size});
         }
@@ -157,11 +162,28 @@ Event reference_event(ReferenceSim& ref, Index t) {
 /// Runs one net in both; returns a description of the first difference, or "".
 std::string compare_run(const std::string& text, std::uint32_t seed, std::mt19937& gen) {
     Net net = read_net(text);
-    ReferenceSim ref(net);
     Recorder recorder(net);
     Engine run(net, &recorder);
     recorder.attach(run);
     auto pick = [&gen](int low, int high) { return std::uniform_int_distribution<int>(low, high)(gen); };
+    if (pick(0, 2) == 0) {
+        // An earlier run on the same engine leaves nothing behind that a new run sees.
+        run.rng.startseed = seed + 1;
+        initrnd(run.rng);
+        run.initsim(pick(0, 1) == 0);
+        run.steptyp = StepType::Step;
+        const bool single = pick(0, 1) == 0;
+        for (int call = pick(0, 60); call > 0 && run.eos == RunEnd::Running; --call) run.timestep(single);
+        run.steptyp = StepType::None;
+        recorder.events.clear();
+        recorder.waits.clear();
+        recorder.settling_steps = 0;
+    }
+    ReferenceSim ref(net);
+    ref.maxauto = run.maxauto;
+    ref.memo = run.watch.memo;
+    ref.memo1 = run.watch.memo1;
+    ref.memo2 = run.watch.memo2;
     run.watch.fxy = ref.fxy = std::uint8_t(pick(1, 21));
     run.watch.fxy2 = ref.fxy2 = std::uint8_t(pick(1, 9));
     run.watch.messnr = ref.messnr = Index(pick(1, int(std::min(net.npla(), net.ntra()))));
@@ -177,10 +199,6 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     }
 
     std::vector<Event> expected;
-    if (getenv("REFDBG2")) {
-        run.steptyp = StepType::Step;
-        ref.on_event = [&](Index t) { expected.push_back(reference_event(ref, t)); };
-    }
     run.rng.startseed = seed;
     initrnd(run.rng);
     run.initsim(automatic);
@@ -192,19 +210,38 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     run.steptyp = slow ? StepType::RunSlow : StepType::Step;
     run.display = DisplaySettings{1, 0.5};
     ref.slow_per_unit = slow;
-    for (int call = 0; call < 300 && run.eos == RunEnd::Running; ++call) run.timestep(single);
-    for (int call = 0; call < 300 && ref.eos == 0; ++call) ref.timestep(single);
+    // Between calls the user may change what is read from the records at each use.
+    const bool edits = pick(0, 3) == 0;
+    std::vector<std::array<int, 5>> changes;
+    for (int call = 0; call < 300; ++call)
+        changes.push_back(
+            {pick(0, 9), pick(1, int(net.ntra())), pick(0, 2), pick(0, 4), pick(1, int(net.npla()))});
+    auto change = [&](Net& n, const std::array<int, 5>& c) {
+        if (!edits || c[0] != 0) return;
+        n.tra[Index(c[1])].priority = std::uint8_t(c[2]);
+        n.tra[Index(c[1])].probability = float(c[3]) * 0.5f;
+        n.pla[Index(c[4])].kapazitaet = std::uint32_t(4 + c[3]);
+        n.pla[Index(c[4])].queuetyp = QueueType("flr"[c[2]]);
+    };
+    for (int call = 0; call < 300 && run.eos == RunEnd::Running; ++call) {
+        run.timestep(single);
+        change(net, changes[std::size_t(call)]);
+    }
+    for (int call = 0; call < 300 && ref.eos == 0; ++call) {
+        ref.timestep(single);
+        change(ref.net, changes[std::size_t(call)]);
+    }
 
     std::ostringstream out;
-    out << "single " << single << " automatic " << automatic << " slow " << slow << " replay " << ref.replay
-        << " from " << ref.tried_last << " fxy " << int(ref.fxy) << " fxy2 " << int(ref.fxy2) << " messnr "
-        << ref.messnr << "\n";
-    if (getenv("REFDBG")) fprintf(stderr, "events %zu %zu eos %d single %d\n", expected.size(), recorder.events.size(), ref.eos, int(single));
+    out << "edits " << edits << " single " << single << " automatic " << automatic << " slow " << slow
+        << " replay " << ref.replay << " from " << ref.tried_last << " fxy " << int(ref.fxy) << " fxy2 "
+        << int(ref.fxy2) << " messnr " << ref.messnr << "\n";
     for (std::size_t i = 0; i < std::max(expected.size(), recorder.events.size()); ++i) {
         if (i >= expected.size() || i >= recorder.events.size() || !(expected[i] == recorder.events[i])) {
-            out << "event " << i << " differs\n reference: "
-                << (i < expected.size() ? describe(expected[i]) : "none") << "\n engine:    "
-                << (i < recorder.events.size() ? describe(recorder.events[i]) : "none") << "\n";
+            out << "event " << i
+                << " differs\n reference: " << (i < expected.size() ? describe(expected[i]) : "none")
+                << "\n engine:    " << (i < recorder.events.size() ? describe(recorder.events[i]) : "none")
+                << "\n";
             return out.str();
         }
     }
@@ -229,7 +266,8 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     for (Index p = 1; p <= net.npla(); ++p) {
         const pla &a = net.pla[p], &b = ref.net.pla[p];
         if (a.queuelength != b.queuelength || a.throughput != b.throughput || a.loss != b.loss ||
-            a.lasttime != b.lasttime || a.passtime != b.passtime || a.losstime != b.losstime || a.limit != b.limit)
+            a.lasttime != b.lasttime || a.passtime != b.passtime || a.losstime != b.losstime ||
+            a.limit != b.limit)
             return "statistics of P" + std::to_string(p) + " differ";
     }
     if (run.watch.transittime != ref.transittime || run.watch.lasttransit != ref.lasttransit)
@@ -248,9 +286,9 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
 }
 
 TEST(Differential, EngineAgreesWithTheReferenceOnRandomNets) {
-    std::mt19937 gen(getenv("REFSEED") ? atoi(getenv("REFSEED")) : 20261230);
+    std::mt19937 gen(20261230);
     int differing = 0;
-    for (int n = 0; n < (getenv("REFN") ? atoi(getenv("REFN")) : 400); ++n) {
+    for (int n = 0; n < 400; ++n) {
         const std::string text = random_model(gen);
         const std::string difference = compare_run(text, std::uint32_t(1 + n * 7919), gen);
         if (!difference.empty()) {
@@ -291,11 +329,11 @@ TEST(Differential, DistributionsAgreeWithTheReference) {
         float p1, p2, p3, p4;
     };
     const Case cases[] = {
-        {'k', 3.5f, 0, 0, 0},    {'g', 2, 9, 0, 0},       {'m', 10, 4, 0, 0},      {'e', 7.5f, 0, 0, 0},
-        {'n', 20, 4, 0, 0},      {'n', 1, 3, 0, 0},       {'r', 12, 3, 0, 0},      {'r', 5, 2.5f, 0, 0},
-        {'p', 3.2f, 0, 0, 0},    {'p', 80, 0, 0, 0},      {'t', 1, 9, 4, 0},       {'t', 0, 10, 10, 0},
-        {'a', 2, 0.4f, 0, 0},    {'a', 3, 2.3f, 0, 0},    {'a', 1.5f, 1, 0, 0},    {'l', 10, 3, 0, 0},
-        {'b', 0, 20, 0.5f, 2.5f}, {'b', 2, 8, 3, 1.2f},   {'w', 1.5f, 0.02f, 0, 0}, {'w', 0.7f, 0.5f, 0, 0},
+        {'k', 3.5f, 0, 0, 0},     {'g', 2, 9, 0, 0},    {'m', 10, 4, 0, 0},       {'e', 7.5f, 0, 0, 0},
+        {'n', 20, 4, 0, 0},       {'n', 1, 3, 0, 0},    {'r', 12, 3, 0, 0},       {'r', 5, 2.5f, 0, 0},
+        {'p', 3.2f, 0, 0, 0},     {'p', 80, 0, 0, 0},   {'t', 1, 9, 4, 0},        {'t', 0, 10, 10, 0},
+        {'a', 2, 0.4f, 0, 0},     {'a', 3, 2.3f, 0, 0}, {'a', 1.5f, 1, 0, 0},     {'l', 10, 3, 0, 0},
+        {'b', 0, 20, 0.5f, 2.5f}, {'b', 2, 8, 3, 1.2f}, {'w', 1.5f, 0.02f, 0, 0}, {'w', 0.7f, 0.5f, 0, 0},
     };
     Net empty;
     for (const Case& c : cases) {

@@ -52,12 +52,12 @@ class ReferenceSim {
     Index transnr = 0;
     std::int64_t event = 0, takt = 0;
     Comp time = 0, maxauto = 0;
-    bool replay = false;     // choose as the reachability replay does, from node l = postn
-    Index tried_last = 0;    // that node's transition tried last
-    bool slow_per_unit = false;    // Run slow, waiting 0.5 s per time unit up to the next completion
+    bool replay = false;              // choose as the reachability replay does, from node l = postn
+    Index tried_last = 0;             // that node's transition tried last
+    bool slow_per_unit = false;       // Run slow, waiting 0.5 s per time unit up to the next completion
     std::vector<std::int64_t> waits;  // the waits of Run slow
     std::int64_t memo = 0, memo1 = 0, memo2 = 0;  // previous arrival, passage and loss times
-    int settle_patience = 300;  // settling steps before the user breaks it off
+    int settle_patience = 300;                    // settling steps before the user breaks it off
     /// Called after every event, as the engine's per-event hook.
     std::function<void(Index)> on_event;
 
@@ -77,7 +77,7 @@ class ReferenceSim {
     }
 
     static constexpr double kEnd = 9.223372037e18;  // end of the time range
-    static constexpr int kTries = 1000;              // a sampler draws at most this often
+    static constexpr int kTries = 1000;             // a sampler draws at most this often
     static double power(double x, double y) { return x == 0 ? 1 : std::exp(y * std::log(x)); }
     double product_of(long n) {
         double product = 1;
@@ -125,14 +125,22 @@ class ReferenceSim {
         const double p1 = f1, p2 = f2, p3 = f3, p4 = f4;
         double x = 0;
         switch (letter) {
-            case 'k': x = p1; break;
-            case 'g': x = std::trunc(p1 + (p2 - p1 + 1) * zufall()); break;
-            case 'm': x = std::trunc(p1 - p2 / 2 + (p2 + 1) * zufall()); break;
+            case 'k':
+                x = p1;
+                break;
+            case 'g':
+                x = std::trunc(p1 + (p2 - p1 + 1) * zufall());
+                break;
+            case 'm':
+                x = std::trunc(p1 - p2 / 2 + (p2 + 1) * zufall());
+                break;
             case 'e':
                 for (int tries = 0; tries < kTries; ++tries)
                     if (x = -std::log(zufall()) * p1; x < kEnd) break;
                 break;
-            case 'n': x = normal(p1, p2); break;
+            case 'n':
+                x = normal(p1, p2);
+                break;
             case 'r':
                 for (int tries = 0; tries < kTries; ++tries)
                     if (x = -(p1 / p2) * std::log(product_of(long(p2))); x < kEnd) break;
@@ -156,7 +164,9 @@ class ReferenceSim {
                 x = r <= d1 / d2 ? p1 + d1 * std::sqrt(zufall()) : p1 + d2 - (d2 - d1) * std::sqrt(zufall());
                 break;
             }
-            case 'a': x = gamma(p1, p2); break;
+            case 'a':
+                x = gamma(p1, p2);
+                break;
             case 'l': {
                 const double a = p1 * p1, b = p2 * p2 + a;
                 const double mu = 0.5 * std::log(a * a / b), sigma = std::sqrt(std::log(b / a));
@@ -176,7 +186,9 @@ class ReferenceSim {
                 for (int tries = 0; tries < kTries; ++tries)
                     if (x = power(-std::log(zufall()) / p2, 1 / p1); !(x < 0 || x >= kEnd)) break;
                 break;
-            default: ADD_FAILURE() << "letter " << letter << " not in the reference"; break;
+            default:
+                ADD_FAILURE() << "letter " << letter << " not in the reference";
+                break;
         }
         return std::nearbyint(x);
     }
@@ -333,7 +345,8 @@ class ReferenceSim {
                 stepphase = 0;
             }
             if (kon.empty() && kal.empty()) eos = 1;
-            if (slow_per_unit && eos == 0) waits.push_back(std::int64_t(std::min(0.5 * 1000 * double(kal.front().zeit - time), 9e18)));
+            if (slow_per_unit && eos == 0)
+                waits.push_back(std::int64_t(std::min(0.5 * 1000 * double(kal.front().zeit - time), 9e18)));
             if (!single) return;
         }
     }
@@ -383,7 +396,8 @@ class ReferenceSim {
     }
 
     std::uint32_t draw_weight(const kan& arc) {
-        const double w = sample(arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
+        const double w =
+            sample(arc.verteilung, arc.parameter1, arc.parameter2, arc.parameter3, arc.parameter4);
         return std::uint32_t(std::clamp(w, 0.0, 65535.0));
     }
 
@@ -403,9 +417,18 @@ class ReferenceSim {
             if (!after.count(p)) after[p] = queue[p];
             const std::uint32_t left = std::min(alone, avail(after[p], arc.farbe, discipline));
             switch (arc.richtung) {
-                case 0: arc.gewicht = 0; if (!(alone <= w)) return false; break;
-                case 1: arc.gewicht = 0; if (alone != w) return false; break;
-                case 2: arc.gewicht = 0; if (!(alone >= w)) return false; break;
+                case 0:
+                    arc.gewicht = 0;
+                    if (!(alone <= w)) return false;
+                    break;
+                case 1:
+                    arc.gewicht = 0;
+                    if (alone != w) return false;
+                    break;
+                case 2:
+                    arc.gewicht = 0;
+                    if (!(alone >= w)) return false;
+                    break;
                 case 3:
                     if (w > left) return false;
                     take(after[p], arc.farbe, w, discipline);
@@ -414,7 +437,8 @@ class ReferenceSim {
                     arc.gewicht = std::min(w, left);
                     take(after[p], arc.farbe, arc.gewicht, discipline);
                     break;
-                default: break;
+                default:
+                    break;
             }
         }
         std::map<Index, std::int64_t> held;  // tokens and room claimed in each place so far
@@ -430,9 +454,18 @@ class ReferenceSim {
                 held[arc.platzzeiger] = std::int64_t(place.markierung) + place.reserviert;
             std::int64_t& claimed = held[arc.platzzeiger];
             switch (arc.richtung) {
-                case 16: arc.gewicht = 0; if (!(kap <= s)) return false; break;
-                case 17: arc.gewicht = 0; if (kap != s) return false; break;
-                case 18: arc.gewicht = 0; if (!(kap >= s)) return false; break;
+                case 16:
+                    arc.gewicht = 0;
+                    if (!(kap <= s)) return false;
+                    break;
+                case 17:
+                    arc.gewicht = 0;
+                    if (kap != s) return false;
+                    break;
+                case 18:
+                    arc.gewicht = 0;
+                    if (!(kap >= s)) return false;
+                    break;
                 case 19:
                     if (claimed + w > kap) return false;
                     claimed += w;
@@ -444,7 +477,8 @@ class ReferenceSim {
                     claimed += fits;
                     break;
                 }
-                default: break;
+                default:
+                    break;
             }
         }
         return true;
@@ -452,7 +486,8 @@ class ReferenceSim {
 
     bool putcalentry(Index t) {
         tra& rec = net.tra[t];
-        const double d = std::max(0.0, sample(rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4));
+        const double d = std::max(
+            0.0, sample(rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4));
         if (double(time) + d > 9.223372037e18) {
             eos = 2;
             return false;
@@ -495,15 +530,21 @@ class ReferenceSim {
             if (q.empty()) {
                 q.push_back({k, w});
             } else if (place.queuetyp == QueueType::Lifo) {
-                if (q.front().farbe == k) q.front().size += w;
-                else q.insert(q.begin(), Tokens{k, w});
+                if (q.front().farbe == k)
+                    q.front().size += w;
+                else
+                    q.insert(q.begin(), Tokens{k, w});
             } else if (place.queuetyp == QueueType::Random) {
                 auto c = std::find_if(q.rbegin(), q.rend(), [k](const Tokens& c) { return c.farbe == k; });
-                if (c != q.rend()) c->size += w;
-                else q.push_back({k, w});
+                if (c != q.rend())
+                    c->size += w;
+                else
+                    q.push_back({k, w});
             } else {
-                if (q.back().farbe == k) q.back().size += w;
-                else q.push_back({k, w});
+                if (q.back().farbe == k)
+                    q.back().size += w;
+                else
+                    q.push_back({k, w});
             }
             place.reserviert -= w;
             place.markierung += w;
@@ -533,7 +574,8 @@ class ReferenceSim {
             const Index p = net.kan[a].platzzeiger;
             if (net.pla[p].queuetyp == QueueType::Random || net.pla[p].markierung == 0) continue;
             if (std::find(uncovered.begin(), uncovered.end(), p) == uncovered.end()) continue;
-            for (Index b = net.pla[p].ausgkante; b != 0; b = net.kan[b].pnextkante) append(net.kan[b].transzeiger);
+            for (Index b = net.pla[p].ausgkante; b != 0; b = net.kan[b].pnextkante)
+                append(net.kan[b].transzeiger);
         }
     }
 
@@ -555,7 +597,8 @@ class ReferenceSim {
                 if (kon[i] == tried_last) chosen = i;
             for (std::size_t i = 0; i < pkon; ++i) {
                 const int pi = net.tra[kon[i]].priority, pc = net.tra[kon[chosen]].priority;
-                if (pi < pc || (pi == pc && kon[i] > tried_last && (kon[i] < kon[chosen] || kon[chosen] <= tried_last)))
+                if (pi < pc ||
+                    (pi == pc && kon[i] > tried_last && (kon[i] < kon[chosen] || kon[chosen] <= tried_last)))
                     chosen = i;
             }
             std::swap(kon[chosen], kon[pkon - 1]);
@@ -634,9 +677,12 @@ class ReferenceSim {
         const tra& t = net.tra[e];
         const pla& p = net.pla[e];
         switch (kind) {
-            case 1: return float(t.nexttime - t.lasttime);
-            case 2: return float(t.nexttime - time);
-            case 3: return float(time - t.lasttime);
+            case 1:
+                return float(t.nexttime - t.lasttime);
+            case 2:
+                return float(t.nexttime - time);
+            case 3:
+                return float(time - t.lasttime);
             case 4: {
                 const Comp a = p.passtime <= p.losstime ? p.losstime : p.passtime;
                 const Comp d = a - memo;
@@ -653,10 +699,14 @@ class ReferenceSim {
                 memo2 = p.losstime;
                 return float(d);
             }
-            case 7: return float(sample('n', 100, 5));
-            case 8: return float(p.markierung);
-            case 9: return t.aktiv ? 1.0f : 0.0f;
-            default: return 0;
+            case 7:
+                return float(sample('n', 100, 5));
+            case 8:
+                return float(p.markierung);
+            case 9:
+                return t.aktiv ? 1.0f : 0.0f;
+            default:
+                return 0;
         }
     }
 
@@ -667,12 +717,18 @@ class ReferenceSim {
             const tra& r = net.tra[e];
             const double n = double(r.throughput);
             switch (kind) {
-                case 1: return n;
-                case 2: return ratio(n, double(r.nexttime));
-                case 3: return ratio(double(r.lasttime), n);
-                case 4: return ratio(r.utilisation, n);
-                case 5: return ratio(double(r.nexttime) - r.utilisation, n);
-                default: return ratio(r.utilisation, double(r.nexttime));
+                case 1:
+                    return n;
+                case 2:
+                    return ratio(n, double(r.nexttime));
+                case 3:
+                    return ratio(double(r.lasttime), n);
+                case 4:
+                    return ratio(r.utilisation, n);
+                case 5:
+                    return ratio(double(r.nexttime) - r.utilisation, n);
+                default:
+                    return ratio(r.utilisation, double(r.nexttime));
             }
         }
         const pla& p = net.pla[e];
@@ -680,22 +736,38 @@ class ReferenceSim {
         // The queue-length integral up to now, with the time since the place last changed.
         const double integral = p.queuelength + double(time - p.lasttime) * double(p.markierung);
         switch (kind) {
-            case 7: return in + lost;
-            case 8: return ratio(in + lost, now);
-            case 9: return ratio(now, in + lost);
-            case 10: return in;
-            case 11: return ratio(in, now);
-            case 12: return ratio(now, in);
-            case 13: return ratio(in, in + lost);
-            case 14: return lost;
-            case 15: return ratio(lost, now);
-            case 16: return ratio(now, lost);
-            case 17: return ratio(lost, in + lost);
-            case 18: return -1;
-            case 19: return ratio(integral, in);
-            case 20: return ratio(integral, now);
-            case 21: return ratio(transittime, double(net.pla[messnr].throughput));
-            default: return 0;
+            case 7:
+                return in + lost;
+            case 8:
+                return ratio(in + lost, now);
+            case 9:
+                return ratio(now, in + lost);
+            case 10:
+                return in;
+            case 11:
+                return ratio(in, now);
+            case 12:
+                return ratio(now, in);
+            case 13:
+                return ratio(in, in + lost);
+            case 14:
+                return lost;
+            case 15:
+                return ratio(lost, now);
+            case 16:
+                return ratio(now, lost);
+            case 17:
+                return ratio(lost, in + lost);
+            case 18:
+                return -1;
+            case 19:
+                return ratio(integral, in);
+            case 20:
+                return ratio(integral, now);
+            case 21:
+                return ratio(transittime, double(net.pla[messnr].throughput));
+            default:
+                return 0;
         }
     }
 
