@@ -222,6 +222,17 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
         n.tra[Index(c[1])].probability = float(c[3]) * 0.5f;
         n.pla[Index(c[4])].kapazitaet = std::uint32_t(4 + c[3]);
         n.pla[Index(c[4])].queuetyp = QueueType("flr"[c[2]]);
+        if (n.nkan() == 0) return;
+        // An arc's kind and constant weight change too, as the property dialog does it.
+        kan& arc = n.kan[1 + Index(c[1] + c[4]) % n.nkan()];
+        arc.richtung = std::uint8_t((arc.output() ? kOutputArc : 0) + c[3]);
+        arc.verteilung = 'k';
+        arc.parameter1 = float(c[2]);
+        n.changed();
+    };
+    // After a change of elements every transition is tested again.
+    auto retest_all = [&ref] {
+        for (Index t = 1; t <= ref.net.ntra(); ++t) ref.append(t);
     };
     for (int call = 0; call < 300 && run.eos == RunEnd::Running; ++call) {
         run.timestep(single);
@@ -230,6 +241,7 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     for (int call = 0; call < 300 && ref.eos == 0; ++call) {
         ref.timestep(single);
         change(ref.net, changes[std::size_t(call)]);
+        if (edits && changes[std::size_t(call)][0] == 0 && ref.net.nkan() > 0) retest_all();
     }
 
     std::ostringstream out;
