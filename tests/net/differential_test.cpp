@@ -30,7 +30,8 @@ std::string random_model(std::mt19937& gen, int most_places = 6, int most_transi
     for (int p = 1; p <= places; ++p) {
         const int capacity = pick(0, 6) == 0 ? (pick(0, 1) ? 65535 : 1000) : pick(1, 12);
         text += "p P" + std::to_string(p) + " " + std::to_string(capacity) + " " + "flr"[pick(0, 2)] + "\n";
-        int left = std::min(capacity, 12);
+        // Now and then a place starts with more tokens than it holds.
+        int left = pick(0, 9) == 0 ? 12 : std::min(capacity, 12);
         std::string marking;
         for (int c = pick(0, 4); c > 0 && left > 0; --c) {
             const int size = pick(0, std::min(left, 5));
@@ -42,8 +43,10 @@ std::string random_model(std::mt19937& gen, int most_places = 6, int most_transi
     const int transitions = pick(1, most_transitions);
     for (int t = 1; t <= transitions; ++t) {
         const int priority = pick(0, 9) == 0 ? 255 : pick(0, 2);
-        text += "t T" + std::to_string(t) + " " + delays[pick(0, 40) == 0 ? pick(15, 18) : pick(0, 14)] +
-                " " + std::to_string(priority) + " " + std::to_string(pick(0, 8) * 0.25) + "\n";
+        // A name beginning with "#" runs a program at each activation.
+        text += std::string("t ") + (pick(0, 9) == 0 ? "#X" : "T") + std::to_string(t) + " " +
+                delays[pick(0, 40) == 0 ? pick(15, 18) : pick(0, 14)] + " " + std::to_string(priority) + " " +
+                std::to_string(pick(0, 8) * 0.25) + "\n";
         for (const char* key : {"v", "z"}) {
             for (int a = pick(0, 3); a > 0; --a) {
                 text += std::string(key) + " P" + std::to_string(pick(1, places)) + " " +
@@ -124,9 +127,12 @@ class Recorder : public EngineObserver {
     /// The user breaks settling off after 300 steps, as in the reference.
     bool break_settling(bool) override { return ++settling_steps == 300; }
     void eosmessage() override { ++eos_messages; }
-    void execprog(const std::string&, const std::string&) override {}
+    void execprog(const std::string& program, const std::string& arguments) override {
+        programs.push_back(program + " " + arguments);
+    }
     std::int64_t ticks() override { return 0; }
     std::vector<Event> events;
+    std::vector<std::string> programs;
     std::vector<std::int64_t> waits;
     int eos_messages = 0;
     int settling_steps = 0;
@@ -177,6 +183,7 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
         run.steptyp = StepType::None;
         recorder.events.clear();
         recorder.waits.clear();
+        recorder.programs.clear();
         recorder.settling_steps = 0;
     }
     ReferenceSim ref(net);
@@ -258,6 +265,7 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
         }
     }
     if (recorder.waits != ref.waits) return "waits of Run slow differ";
+    if (recorder.programs != ref.programs) return "programs started differ";
     if (int(run.eos) != ref.eos || run.time != ref.time || run.takt != ref.takt || run.event != ref.event ||
         run.stepphase != ref.stepphase || run.maxauto != ref.maxauto)
         return "end of run differs: eos " + std::to_string(int(run.eos)) + "/" + std::to_string(ref.eos) +

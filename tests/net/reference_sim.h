@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,10 +53,11 @@ class ReferenceSim {
     Index transnr = 0;
     std::int64_t event = 0, takt = 0;
     Comp time = 0, maxauto = 0;
-    bool replay = false;              // choose as the reachability replay does, from node l = postn
-    Index tried_last = 0;             // that node's transition tried last
-    bool slow_per_unit = false;       // Run slow, waiting 0.5 s per time unit up to the next completion
-    std::vector<std::int64_t> waits;  // the waits of Run slow
+    bool replay = false;                // choose as the reachability replay does, from node l = postn
+    Index tried_last = 0;               // that node's transition tried last
+    bool slow_per_unit = false;         // Run slow, waiting 0.5 s per time unit up to the next completion
+    std::vector<std::int64_t> waits;    // the waits of Run slow
+    std::vector<std::string> programs;  // the programs started, each with its arguments
     std::int64_t memo = 0, memo1 = 0, memo2 = 0;  // previous arrival, passage and loss times
     int settle_patience = 300;                    // settling steps before the user breaks it off
     /// Called after every event, as the engine's per-event hook.
@@ -513,6 +515,7 @@ class ReferenceSim {
         }
         for (Index a = rec.ausgkante; a != 0; a = net.kan[a].tnextkante)
             net.pla[net.kan[a].platzzeiger].reserviert += net.kan[a].gewicht;
+        if (!rec.name.empty() && rec.name[0] == '#') programs.push_back(rec.name.substr(1) + ".exe ");
     }
 
     void deaktivierung(Index t) {
