@@ -161,7 +161,7 @@ class RuleRun {
         s.throughput += 1;
         s.utilisation += d;
         s.lasttime = s.nexttime;
-        s.nexttime = time + Comp(d);
+        s.nexttime = Comp(double(time) + d);
         calendar_.push_back(Due{time + Comp(d), scheduled_++, takt, t});
         std::push_heap(calendar_.begin(), calendar_.end(), Later{});
         s.aktiv = true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "net/distributions.h"
 #include "net/records.h"
@@ -35,16 +36,17 @@ extern const char* const kVmessname[10];
 // The two hooks run at every event, so they are inline.
 
 /// Records an activation of t with its drawn delay d, or its completion. The delay is the Double
-/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. It is a whole number
-/// within the time range, so the end of the firing is summed in whole numbers: exact, where a
-/// Double near the end of the range would round past it.
+/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. The end of the firing
+/// is summed as a Double, like every expression; near the end of the time range that sum can round
+/// up past it, and then it is the range's last time instead of a conversion out of range.
 inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     tra& rec = net.tra[t];
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
         rec.utilisation += d;
         rec.lasttime = rec.nexttime;
-        rec.nexttime = time + Comp(d);
+        const double end = double(time) + d;
+        rec.nexttime = end < 9223372036854775808.0 ? Comp(end) : std::numeric_limits<Comp>::max();
     }
     // Only the watched transition raises the flags.
     if (t != watch.messnr) return;

@@ -244,15 +244,17 @@ TEST(Engine, DelaysBeyondTheTimeRangeEndTheRun) {
     EXPECT_EQ(negative.engine.event, 3);
 }
 
-TEST(Engine, AFiringEndingNearTheEndOfTheTimeRangeEndsWhereTheCalendarSays) {
-    // 2^63 - 1000 + 600 lies within the clock's range, but as a Double the sum rounds up to 2^63.
+TEST(Engine, AFiringEndingNearTheEndOfTheTimeRangeEndsWithinIt) {
+    // 2^63 - 1000 + 600 lies within the clock's range, but as a Double the sum rounds up to 2^63:
+    // the end of the firing that the statistics keep is then the range's last time.
     NetRun run("t t k(600)\n");
-    run.engine.time = std::numeric_limits<Comp>::max() - 999;
+    const Comp last = std::numeric_limits<Comp>::max();
+    run.engine.time = last - 999;
     run.engine.timestep(false);
     const auto due = run.engine.calendar();
     ASSERT_EQ(due.size(), 1u);
-    EXPECT_EQ(due[0].zeit, std::numeric_limits<Comp>::max() - 399);
-    EXPECT_EQ(run.net.tra[1].nexttime, due[0].zeit);
+    EXPECT_EQ(due[0].zeit, last - 399);
+    EXPECT_EQ(run.net.tra[1].nexttime, last);
 }
 
 TEST(Engine, SettlingRestartsTheClock) {
