@@ -12,6 +12,20 @@ namespace {
 /// Products of more deviates than this are not formed: such a sum of phases is its mean.
 constexpr double kMaxPhases = 1e6;
 
+/// Redrawing also stops once the tries of one sample have taken this many deviates, so that a
+/// sampler that multiplies many deviates per try still comes back at once.
+constexpr double kMaxRedrawDeviates = 1e6;
+
+/// Whether a sampler whose tries take cost deviates each may try again after tries tries.
+bool may_redraw(int tries, double cost) {
+    return tries < kMaxRedraws && double(tries) * cost < kMaxRedrawDeviates;
+}
+
+/// About how many deviates one gamma sample of this shape takes.
+double gamma_cost(float shape) {
+    return shape >= 1 && shape <= kMaxPhases ? std::trunc(double(shape)) + 2 : 2;
+}
+
 bool outside_range(double x) { return x < 0 || x >= kMaxTime; }
 
 /// The product of n deviates; when it would underflow it goes on as a logarithm, so the result
@@ -67,8 +81,9 @@ double erlangdist(Random& rng, float mean, float k) {
     const double n = std::trunc(double(k));
     if (n > kMaxPhases) return double(mean);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, n);) {
         x = -(double(mean) / double(k)) * log_product(rng, n);
+        ++tries;
         if (!(x >= kMaxTime)) break;
     }
     return x;
@@ -121,8 +136,9 @@ double gammadist(Random& rng, float scale, float shape) {
     const double n = std::trunc(s);
     if (n > kMaxPhases) return n * double(scale);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, n);) {
         x = -log_product(rng, n) * double(scale);
+        ++tries;
         if (!(x >= kMaxTime)) break;
     }
     return x;
@@ -142,12 +158,14 @@ double lnormdist(Random& rng, float mean, float sd) {
 }
 
 double betadist(Random& rng, float low, float high, float p, float q) {
+    const double cost = gamma_cost(p) + gamma_cost(q);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, cost);) {
         const double g1 = gammadist(rng, 1, p);
         const double g2 = gammadist(rng, 1, q);
         const double ratio = g1 > 0 ? g1 / (g1 + g2) : 0;
         x = double(low) + (double(high) - double(low)) * ratio;
+        ++tries;
         if (!outside_range(x)) break;
     }
     return x;
