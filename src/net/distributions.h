@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/realmath.h"
 #include "net/random.h"
 #include "net/records.h"
 
@@ -41,7 +42,7 @@ inline double round_half_even(double x) {
 inline double draw_sample(DrawContext& draw, char letter, float p1, float p2, float p3, float p4) {
     if (letter == 'k') return round_half_even(double(p1));
     if (letter == 'e') {
-        const double x = -std::log(zufall(draw.rng)) * double(p1);
+        const double x = -ln_real(zufall(draw.rng)) * double(p1);
         if (!(x >= kMaxTime)) return round_half_even(x);
     }
     return verteilung(draw, letter, p1, p2, p3, p4);
