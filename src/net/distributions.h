@@ -48,7 +48,8 @@ inline double draw_sample(DrawContext& draw, char letter, float p1, float p2, fl
     return verteilung(draw, letter, p1, p2, p3, p4);
 }
 
-/// Redrawing stops after this many tries; the last sample is returned then.
+/// Redrawing stops after this many tries (sooner for samplers that take many deviates a try); the
+/// last sample is returned then.
 inline constexpr int kMaxRedraws = 1000;
 
 }  // namespace quorla
