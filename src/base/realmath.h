@@ -19,41 +19,46 @@ inline constexpr double kTwo54 = 18014398509481984.0;
 
 }  // namespace realmath
 
-/// ln x: -inf for 0, NaN below 0 and for NaN, +inf for +inf.
-inline double ln_real(double x) {
+/// ln x for a normal, finite x > 0, where every deviate lies.
+inline double ln_normal(double x) {
     using namespace realmath;
-    if (!(x > 0))
-        return x == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
-    if (x == std::numeric_limits<double>::infinity()) return x;
-    int k = 0;
-    if (x < std::numeric_limits<double>::min()) {  // subnormal: make it normal first
-        x *= kTwo54;
-        k = -54;
-    }
     std::uint64_t bits = std::bit_cast<std::uint64_t>(x);
-    k += int(bits >> 52) - 1023;
+    int k = int(bits >> 52) - 1023;
     bits &= 0x000fffffffffffffull;
     // m = x / 2^k within [sqrt(1/2), sqrt(2)), so that f = m - 1 is small and exact.
-    if (bits > 0x6a09e667f3bcdull) {
-        bits |= 0x3fe0000000000000ull;
-        k += 1;
-    } else {
-        bits |= 0x3ff0000000000000ull;
-    }
+    const bool above = bits > 0x6a09e667f3bcdull;
+    bits |= above ? 0x3fe0000000000000ull : 0x3ff0000000000000ull;
+    k += int(above);
     const double f = std::bit_cast<double>(bits) - 1.0;
-    // ln(1 + f) = 2 atanh(s) with s = f / (2 + f), the series in s^2 as a minimax polynomial.
+    // ln(1 + f) = 2 atanh(s) with s = f / (2 + f), the series in s^2 as a minimax polynomial,
+    // evaluated in two halves of short chains.
     const double s = f / (2.0 + f);
     const double z = s * s;
     const double w = z * z;
+    const double w2 = w * w;
     const double t1 =
-        w * (3.999999999940941908e-01 + w * (2.222219843214978396e-01 + w * 1.531383769920937332e-01));
-    const double t2 =
-        z * (6.666666666666735130e-01 +
-             w * (2.857142874366239149e-01 + w * (1.818357216161805012e-01 + w * 1.479819860511658591e-01)));
+        w * ((3.999999999940941908e-01 + w * 2.222219843214978396e-01) + w2 * 1.531383769920937332e-01);
+    const double t2 = z * ((6.666666666666735130e-01 + w * 2.857142874366239149e-01) +
+                           w2 * (1.818357216161805012e-01 + w * 1.479819860511658591e-01));
     const double r = t2 + t1;
     const double hfsq = 0.5 * f * f;
     const double dk = double(k);
     return dk * kLn2Hi - ((hfsq - (s * (hfsq + r) + dk * kLn2Lo)) - f);
+}
+
+/// ln x for the rare rest: 0, below 0, subnormal, infinite, NaN.
+[[gnu::noinline]] inline double ln_rare(double x) {
+    if (!(x > 0))
+        return x == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::quiet_NaN();
+    if (x == std::numeric_limits<double>::infinity()) return x;
+    return ln_normal(x * realmath::kTwo54) - 54 * realmath::kLn2Hi - 54 * realmath::kLn2Lo;
+}
+
+/// ln x: -inf for 0, NaN below 0 and for NaN, +inf for +inf.
+inline double ln_real(double x) {
+    if (x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max()) [[likely]]
+        return ln_normal(x);
+    return ln_rare(x);
 }
 
 /// e^x: +inf above about 709.78, 0 below about -745.13, NaN for NaN.
