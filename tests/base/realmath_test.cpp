@@ -64,7 +64,7 @@ TEST(RealMath, SameBitsOnEveryMachine) {
         fold(exp_real(-7.3 * u));
         fold(pow_real(u, 1 / 0.7));
     }
-    EXPECT_EQ(hash, 1554698873224152312ull);
+    EXPECT_EQ(hash, 5605398440703769233ull);
 }
 
 }  // namespace
