@@ -24,9 +24,10 @@ TEST(RealMath, WithinOneUnitOfTheLastPlace) {
     struct Range {
         double low, high;
     };
-    // Deviates, the reduction's boundaries near 1 and sqrt 2, huge and subnormal values; for the
+    // Deviates, the reduction's intervals and those that meet at 1, huge and subnormal values; for the
     // exponential the whole range up to overflow and underflow.
-    for (const Range r : {Range{1e-10, 1}, Range{0.7, 1.5}, Range{1, 1e300}, Range{4.9e-324, 1e-300}}) {
+    for (const Range r :
+         {Range{1e-10, 1}, Range{0.7, 1.5}, Range{0.99, 1.01}, Range{1, 1e300}, Range{4.9e-324, 1e-300}}) {
         for (int i = 0; i <= 100000; ++i) {
             const double x = r.low * std::pow(r.high / r.low, i / 100000.0);
             ASSERT_LE(ulps(ln_real(x), std::log(x)), 1) << x;
