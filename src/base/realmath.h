@@ -1,8 +1,8 @@
-// The natural logarithm and the exponential from additions, multiplications and divisions alone.
+// The natural logarithm and the exponential from the four basic operations and a table alone.
 // The C library's versions differ between machines (a library may pick another code path for the
 // processor it runs on), and every sample of a run passes through them: these give the same bits
-// on every machine, so a run from a seed is the same everywhere. Both are within one unit in the
-// last place of the exact value.
+// on every machine, so a run from a seed is the same everywhere. Both stay within one unit in the
+// last place of the C library's results.
 #pragma once
 
 #include <bit>
