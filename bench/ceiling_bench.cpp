@@ -157,7 +157,7 @@ class RuleRun {
     }
     void start(int t) {
         Server& s = server[std::size_t(t)];
-        const double d = round_half_even(-std::log(zufall(rng)) * double(s.mean));
+        const double d = round_half_even(-ln_real(zufall(rng)) * double(s.mean));
         s.throughput += 1;
         s.utilisation += d;
         s.lasttime = s.nexttime;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/numtext.h"
+#include "base/realmath.h"
 #include "net/random.h"
 
 namespace quorla::bench {
@@ -23,7 +24,7 @@ struct Due {
 
 /// An exponential delay drawn and rounded as the engine does.
 inline std::int64_t exponential(Random& rng, double mean) {
-    return std::int64_t(round_even(-std::log(zufall(rng)) * mean));
+    return std::int64_t(round_even(-ln_real(zufall(rng)) * mean));
 }
 
 /// A ring of n single-server stations; returns the events (starts and completions) done.

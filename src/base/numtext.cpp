@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/realmath.h"
+
 namespace quorla {
 namespace {
 
@@ -96,6 +98,6 @@ std::int32_t fak(int n) {
     return static_cast<std::int32_t>(product);
 }
 
-double pow_real(double x, double y) { return x == 0 ? 1.0 : std::exp(y * std::log(x)); }
+double pow_real(double x, double y) { return x == 0 ? 1.0 : exp_real(y * ln_real(x)); }
 
 }  // namespace quorla

@@ -20,6 +20,9 @@ std::optional<std::vector<TablePoint>> parse_table(std::string_view text) {
         const auto weight = parse_real(trimmed(std::string_view(line).substr(blank + 1)));
         if (points.size() == std::size_t(kMaxTablePoints)) return std::nullopt;
         sum += float(weight.value_or(1.0));
+        // Values and weights are kept as Singles: one beyond their range would make every sample
+        // of the table meaningless.
+        if (!std::isfinite(float(*value)) || !std::isfinite(sum)) return std::nullopt;
         points.push_back(TablePoint{float(*value), sum});
     }
     return points;

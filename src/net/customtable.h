@@ -12,7 +12,8 @@ namespace quorla {
 
 /// Reads the points of a .dis text: one point per line, a value and an optional weight (1.0 when
 /// missing or not a number); lines whose value is not a number are skipped. Nothing is returned
-/// when the text holds more points than a table has room for.
+/// when the text holds more points than a table has room for, or a value, weight or total of the
+/// weights beyond the range of a Single.
 [[nodiscard]] std::optional<std::vector<TablePoint>> parse_table(std::string_view text);
 
 /// One sample of the table stretched onto p1..p2 (p1 = p2: the table's own range) in mode p3:

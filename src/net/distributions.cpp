@@ -12,6 +12,20 @@ namespace {
 /// Products of more deviates than this are not formed: such a sum of phases is its mean.
 constexpr double kMaxPhases = 1e6;
 
+/// Redrawing also stops once the tries of one sample have taken this many deviates, so that a
+/// sampler that multiplies many deviates per try still comes back at once.
+constexpr double kMaxRedrawDeviates = 1e6;
+
+/// Whether a sampler whose tries take cost deviates each may try again after tries tries.
+bool may_redraw(int tries, double cost) {
+    return tries < kMaxRedraws && double(tries) * cost < kMaxRedrawDeviates;
+}
+
+/// About how many deviates one gamma sample of this shape takes.
+double gamma_cost(float shape) {
+    return shape >= 1 && shape <= kMaxPhases ? std::trunc(double(shape)) + 2 : 2;
+}
+
 bool outside_range(double x) { return x < 0 || x >= kMaxTime; }
 
 /// The product of n deviates; when it would underflow it goes on as a logarithm, so the result
@@ -22,11 +36,11 @@ double log_product(Random& rng, double n) {
     for (std::int64_t i = 0; double(i) < n; ++i) {
         product *= zufall(rng);
         if (product < 1e-280) {
-            log_sum += std::log(product);
+            log_sum += ln_real(product);
             product = 1;
         }
     }
-    return log_sum + std::log(product);
+    return log_sum + ln_real(product);
 }
 
 double unif1dist(Random& rng, float a, float b) {
@@ -40,7 +54,7 @@ double unif2dist(Random& rng, float m, float w) {
 double expondist(Random& rng, float mean) {
     double x = 0;
     for (int i = 0; i < kMaxRedraws; ++i) {
-        x = -std::log(zufall(rng)) * double(mean);
+        x = -ln_real(zufall(rng)) * double(mean);
         if (!(x >= kMaxTime)) break;
     }
     return x;
@@ -67,8 +81,9 @@ double erlangdist(Random& rng, float mean, float k) {
     const double n = std::trunc(double(k));
     if (n > kMaxPhases) return double(mean);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, n);) {
         x = -(double(mean) / double(k)) * log_product(rng, n);
+        ++tries;
         if (!(x >= kMaxTime)) break;
     }
     return x;
@@ -76,7 +91,7 @@ double erlangdist(Random& rng, float mean, float k) {
 
 double poissdist(Random& rng, float mean) {
     if (mean >= 50) return round_even(normaldist(rng, mean, float(std::sqrt(double(mean)))));
-    const double g = std::exp(-double(mean));
+    const double g = exp_real(-double(mean));
     double count = -1;
     double product = 1;
     do {
@@ -97,16 +112,16 @@ double triandist(Random& rng, float low, float high, float mode) {
 }
 
 double gamma_small_shape(Random& rng, double scale, double shape) {
-    const double e = std::exp(1.0);
+    const double e = exp_real(1.0);
     const double b = (e + shape) / e;
     double x = 0;
     for (int i = 0; i < kMaxRedraws; ++i) {
         const double p = b * zufall(rng);
         if (p <= 1) {
             x = pow_real(p, 1 / shape);
-            if (random_real(rng) <= std::exp(-x)) break;
+            if (random_real(rng) <= exp_real(-x)) break;
         } else {
-            x = -std::log((b - p) / shape);
+            x = -ln_real((b - p) / shape);
             if (random_real(rng) <= pow_real(x, shape - 1)) break;
         }
     }
@@ -121,8 +136,9 @@ double gammadist(Random& rng, float scale, float shape) {
     const double n = std::trunc(s);
     if (n > kMaxPhases) return n * double(scale);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, n);) {
         x = -log_product(rng, n) * double(scale);
+        ++tries;
         if (!(x >= kMaxTime)) break;
     }
     return x;
@@ -131,23 +147,25 @@ double gammadist(Random& rng, float scale, float shape) {
 double lnormdist(Random& rng, float mean, float sd) {
     const double a = double(mean) * double(mean);
     const double b = double(sd) * double(sd) + a;
-    const double mu = 0.5 * std::log(a * a / b);
-    const double sigma = std::sqrt(std::log(b / a));
+    const double mu = 0.5 * ln_real(a * a / b);
+    const double sigma = std::sqrt(ln_real(b / a));
     double x = 0;
     for (int i = 0; i < kMaxRedraws; ++i) {
-        x = std::exp(mu + sigma * standard_normal(rng));
+        x = exp_real(mu + sigma * standard_normal(rng));
         if (!outside_range(x)) break;
     }
     return x;
 }
 
 double betadist(Random& rng, float low, float high, float p, float q) {
+    const double cost = gamma_cost(p) + gamma_cost(q);
     double x = 0;
-    for (int i = 0; i < kMaxRedraws; ++i) {
+    for (int tries = 0; may_redraw(tries, cost);) {
         const double g1 = gammadist(rng, 1, p);
         const double g2 = gammadist(rng, 1, q);
         const double ratio = g1 > 0 ? g1 / (g1 + g2) : 0;
         x = double(low) + (double(high) - double(low)) * ratio;
+        ++tries;
         if (!outside_range(x)) break;
     }
     return x;
@@ -156,7 +174,7 @@ double betadist(Random& rng, float low, float high, float p, float q) {
 double weibuldist(Random& rng, float a, float b) {
     double x = 0;
     for (int i = 0; i < kMaxRedraws; ++i) {
-        x = pow_real(-std::log(zufall(rng)) / double(b), 1 / double(a));
+        x = pow_real(-ln_real(zufall(rng)) / double(b), 1 / double(a));
         if (!outside_range(x)) break;
     }
     return x;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "base/realmath.h"
 #include "net/random.h"
 #include "net/records.h"
 
@@ -45,13 +46,14 @@ inline double draw_sample(DrawContext draw, const Record& rec) {
     const char letter = rec.verteilung;
     if (letter == 'k') return round_half_even(double(rec.parameter1));
     if (letter == 'e') {
-        const double x = -std::log(zufall(draw.rng)) * double(rec.parameter1);
+        const double x = -ln_real(zufall(draw.rng)) * double(rec.parameter1);
         if (!(x >= kMaxTime)) return round_half_even(x);
     }
     return verteilung(draw, rec.verteilung, rec.parameter1, rec.parameter2, rec.parameter3, rec.parameter4);
 }
 
-/// Redrawing stops after this many tries; the last sample is returned then.
+/// Redrawing stops after this many tries (sooner for samplers that take many deviates a try); the
+/// last sample is returned then.
 inline constexpr int kMaxRedraws = 1000;
 
 }  // namespace quorla

@@ -96,6 +96,36 @@ TEST(Distributions, DegenerateParametersEnd) {
     EXPECT_EQ(f.draw('b', 0, 1, 0, 0), 0);
 }
 
+/// How many deviates of the own generator lead from state before to state after, or -1 when it
+/// takes more than limit.
+std::int64_t deviates_between(std::int64_t before, std::int64_t after, std::int64_t limit) {
+    Random rng;
+    rng.saat = before;
+    for (std::int64_t n = 0; n <= limit; ++n) {
+        if (rng.saat == after) return n;
+        zufall(rng);
+    }
+    return -1;
+}
+
+TEST(Distributions, SamplesOfManyPhasesThatKeepMissingTheRangeComeBackAtOnce) {
+    // Every try of these lands outside the range and multiplies a million deviates or more; as a
+    // weight such a draw is made at every enabling test.
+    struct Case {
+        char letter;
+        float p1, p2, p3, p4;
+    };
+    for (const Case& c : {Case{'r', 3e38f, 1e6f, 0, 0}, Case{'a', 1e33f, 1e6f, 0, 0},
+                          Case{'b', -10, -5, 1e6f, 1e6f}, Case{'b', -10, -5, 5e5f, 5e5f}}) {
+        Fixture f;
+        const std::int64_t before = f.rng.saat;
+        f.draw(c.letter, c.p1, c.p2, c.p3, c.p4);
+        const std::int64_t used = deviates_between(before, f.rng.saat, 3000000);
+        EXPECT_GT(used, 0) << c.letter << "(" << c.p1 << ", " << c.p2 << ", " << c.p3
+                           << ") took too many deviates";
+    }
+}
+
 struct Moments {
     char letter;
     float p1, p2, p3, p4;

@@ -29,6 +29,10 @@ TEST(CustomTable, FileForm) {
     std::string big;
     for (int i = 0; i < 21; ++i) big += "1\n";
     EXPECT_FALSE(parse_table(big));
+    // Beyond the range of a Single every sample would be 0: such tables are refused.
+    for (const char* beyond : {"1\n1e39\n", "-1e39\n2\n", "1 1e39\n2\n", "1 3e38\n2 3e38\n3\n"})
+        EXPECT_FALSE(parse_table(beyond)) << beyond;
+    EXPECT_TRUE(parse_table("1 3e38\n2 -3e38\n3e38\n"));
 }
 
 /// How often each sample comes out of n draws.
