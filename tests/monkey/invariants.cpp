@@ -110,6 +110,10 @@ void RunInvariants::check_event(const Engine& engine) {
     event_count_ = engine.event;
 }
 
+void RunInvariants::between_events(const Engine& engine) {
+    if (engine.event != event_count_ || engine.time != event_time_) event_count_ = -1;
+}
+
 void RunInvariants::check_capacity(const Net& net, bool same_model) const {
     if (!same_model) return;  // a capacity edited below the marking is the user's doing
     for (Index p = 1; p <= net.npla() && p < within_.size(); ++p) {

@@ -38,5 +38,25 @@ TEST(MonkeyInvariants, AResetBeforeTheFirstEventMayBringBackAStartMarkingAboveAL
     EXPECT_THROW(rules.check(net, engine), Fault);
 }
 
+TEST(MonkeyInvariants, TheClockMayStandLowerAtTheNextEventShownOnlyAfterARunThatWasNotShown) {
+    Net net = read("p a 5 f x1 y1\n");
+    Engine engine(net);
+    RunInvariants rules;
+    engine.event = 27, engine.time = 58;
+    rules.check_event(engine);
+    engine.event = 28, engine.time = 57;
+    EXPECT_THROW(rules.check_event(engine), Fault);  // one run, shown event by event
+    // Reset, then a fast run to event 27 of the new run, then one event shown.
+    engine.event = 27, engine.time = 58;
+    rules.check_event(engine);
+    engine.event = 27, engine.time = 25;
+    rules.between_events(engine);
+    engine.event = 28;
+    EXPECT_NO_THROW(rules.check_event(engine));
+    rules.between_events(engine);  // nothing moved since
+    engine.event = 29, engine.time = 24;
+    EXPECT_THROW(rules.check_event(engine), Fault);
+}
+
 }  // namespace
 }  // namespace quorla::monkey
