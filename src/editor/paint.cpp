@@ -16,7 +16,8 @@ namespace {
 class SmallFont {
   public:
     SmallFont(Screen& s, int mult, int div) : screen_(s) {
-        s.set_text_style(Font::Small, TextDirection::Horizontal, 4);
+        // Size 0: the font takes the user size; any other size would keep it at that size.
+        s.set_text_style(Font::Small, TextDirection::Horizontal, 0);
         s.set_user_char_size(mult, div, mult, div);
     }
     ~SmallFont() {

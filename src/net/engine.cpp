@@ -96,7 +96,7 @@ Index Engine::autosettling_place() const {
 void Engine::autosettling() {
     pla* const P = net_.pla.data();
     const Index place = autosettling_place();
-    if (place == 0) return;
+    if (place == 0 || autosettling_broken) return;
     resultreset(net_, watch);
     constexpr int kRing = 15;
     std::array<float, kRing> sample{};
@@ -118,7 +118,7 @@ void Engine::autosettling() {
                 return;
             }
             if (observer_ != nullptr && observer_->break_settling(true)) {
-                broken = true;
+                broken = autosettling_broken = true;
                 break;
             }
         }

@@ -69,12 +69,14 @@ class Engine {
     std::int64_t takt = 0;              // steps
     Comp time = 0;                      // model time
     Comp maxauto = 0;                   // time at which the last settling stopped
-    std::uint32_t seqnr = 0;            // position of the sequential table mode
-    bool speedflag = false;             // the speed benchmark runs
-    float speed = 0;                    // events per second
-    bool anac = false;                  // replay mode of the reachability analysis
-    Index postn = 0;                    // replay: the node reached or to be reached
-    Index expanding = 0;                // replay: the node being expanded
+    // The user broke off automatic settling: later runs skip it until the next Solve allows it again.
+    bool autosettling_broken = false;
+    std::uint32_t seqnr = 0;  // position of the sequential table mode
+    bool speedflag = false;   // the speed benchmark runs
+    float speed = 0;          // events per second
+    bool anac = false;        // replay mode of the reachability analysis
+    Index postn = 0;          // replay: the node reached or to be reached
+    Index expanding = 0;      // replay: the node being expanded
 
     [[nodiscard]] DrawContext draw() { return DrawContext{rng, net_.table, seqnr}; }
 

@@ -2,6 +2,8 @@
 // marking pie and the frames of texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "editor/editor_fixture.h"
 #include "editor/paint.h"
 #include "net/edits.h"
@@ -33,6 +35,36 @@ TEST_F(Paint, NamesShowAtTheTwoCloserZoomsOnly) {
         const std::vector<std::uint8_t> unnamed = drawn();
         net.pla[1].name = net.tra[1].name = "mmmm";
         EXPECT_EQ(drawn() != unnamed, zoom < 50) << "zoom " << zoom;
+    }
+}
+
+TEST_F(Paint, NamesAndTextsScaleWithTheZoom) {
+    // What a name or a text adds to the picture is twice as wide at zoom 10 as at zoom 20.
+    (void)addpla(net, 2, 2);
+    (void)addtxt(net, 2, 4, 10, 2, 0);
+    net.txt[1].frametyp = 9;
+    const auto ink_width = [&](const std::function<void(bool)>& show) {
+        show(false);
+        const std::vector<std::uint8_t> without = drawn();
+        show(true);
+        const std::vector<std::uint8_t> with = drawn();
+        int left = Screen::width, right = -1;
+        for (std::size_t i = 0; i < with.size(); ++i)
+            if (with[i] != without[i]) {
+                left = std::min(left, int(i % Screen::width));
+                right = std::max(right, int(i % Screen::width));
+            }
+        return right - left + 1;
+    };
+    const std::function<void(bool)> name = [&](bool on) { net.pla[1].name = on ? "mmmm" : ""; };
+    const std::function<void(bool)> text = [&](bool on) { net.txt[1].comment = on ? "mmmm\r" : "\r"; };
+    for (const auto& show : {name, text}) {
+        view.scrfx = 10;
+        const int near = ink_width(show);
+        view.scrfx = 20;
+        const int far = ink_width(show);
+        EXPECT_GE(far, 10);
+        EXPECT_NEAR(near, 2 * far, 3);
     }
 }
 

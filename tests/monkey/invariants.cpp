@@ -52,7 +52,10 @@ std::optional<std::int64_t> conserved_tokens(const Net& net, const Engine& engin
 void RunInvariants::check(const Net& net, const Engine& engine) {
     std::string model = write_model(net);
     const bool same_model = model == model_;
-    const bool reset = engine.event < event_ || engine.takt < takt_;
+    // A reset before the first event leaves the counts as they were: at event 0 the marking may be
+    // the start marking, put back.
+    const bool reset =
+        engine.event < event_ || engine.takt < takt_ || (engine.event == 0 && engine.takt == 0);
     check_queues(net, engine);
     check_calendar(net, engine);
     // A reset puts the start marking back, which lies beyond a capacity that the user lowered.
@@ -105,6 +108,10 @@ void RunInvariants::check_event(const Engine& engine) {
              " at event " + std::to_string(engine.event));
     event_time_ = engine.time;
     event_count_ = engine.event;
+}
+
+void RunInvariants::between_events(const Engine& engine) {
+    if (engine.event != event_count_ || engine.time != event_time_) event_count_ = -1;
 }
 
 void RunInvariants::check_capacity(const Net& net, bool same_model) const {

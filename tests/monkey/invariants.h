@@ -24,6 +24,9 @@ class RunInvariants {
     /// After each event shown: within one run (the event count one higher than at the last event)
     /// the clock never goes back.
     void check_event(const Engine& engine);
+    /// Between two inputs: when the run moved without showing its events (a fast run, a reset, an
+    /// analysis), the next event shown may belong to another run.
+    void between_events(const Engine& engine);
 
   private:
     void check_queues(const Net& net, const Engine& engine) const;

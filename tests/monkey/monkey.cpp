@@ -91,6 +91,7 @@ void Monkey::check_state() {
     // calendar behind until the next reset); its rules hold again from the next reset on. While an
     // analysis works (its progress strip is open) it owns the records: the reachability search
     // sets markings of its own and starts the run afresh when it ends.
+    invariants_.between_events(app_.engine);
     if (app_.loadflag && tk_.progwin == 0) invariants_.check(app_.net, app_.engine);
     if (chance(0.05)) {
         check_round_trip(app_.net, app_.path);

@@ -95,6 +95,10 @@ class Monkey : public ActionSource {
     std::string traced_;            // the window stack last traced
 };
 
+/// A model that each session's folder holds beside the examples: a ring that fills every array of
+/// the smaller build.
+inline constexpr const char* kRingModel = "ring.pel";
+
 /// Where a run may write, and how long it goes on.
 struct RunConfig {
     std::uint64_t seed = 1;

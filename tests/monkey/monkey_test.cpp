@@ -153,7 +153,7 @@ TEST(MonkeyLong, Shard) {
     RunConfig config;
     config.seed = std::uint64_t(env_number("QUORLA_MONKEY_SEED", 1));
     config.events = events;
-    config.models = {"", "queue.pel", "jobshop.pel", "philosophers.pel", "service.pel"};
+    config.models = {"", "queue.pel", "jobshop.pel", "philosophers.pel", "service.pel", kRingModel};
     const auto start = std::chrono::steady_clock::now();
     const Journal j = run(config);
     const auto seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

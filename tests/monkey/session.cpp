@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "endurance/bignet.h"
 #include "monkey/monkey.h"
 #include "monkey/watched_services.h"
 #include "platform/files.h"
@@ -24,6 +25,9 @@ void prepare(const std::string& dir, const RunConfig& config) {
     for (fs::directory_iterator it(config.examples, ec), end; !ec && it != end; it.increment(ec))
         fs::copy_file(it->path(), dir + it->path().filename().string(), ec);
     fs::copy_file(config.help, dir + "English.hlp", ec);
+    // A model that fills every array of the smaller build: there each new element is refused.
+    if (!write_file_safely(dir + kRingModel, testing::ring_model(Capacities::from_count(1000))))
+        throw Fault("cannot write " + dir + kRingModel);
     if (!change_directory(dir)) throw Fault("cannot enter " + dir);
 }
 

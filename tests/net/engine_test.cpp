@@ -373,6 +373,21 @@ TEST(Engine, ADelayBeyondTheClocksRangeIsTheLongestWaitNotNone) {
     EXPECT_GT(observer.waited.back(), std::int64_t{1} << 60);
 }
 
+TEST(Engine, BreakingOffAutomaticSettlingHoldsForTheLaterRunsUntilAllowedAgain) {
+    // A Solve that settles every run: one confirmed break must not be asked for again in each run.
+    Recorder observer;
+    NetRun run("p P 9 f\nm 0 2\nt a k(4)\nv P k(1) 0\nz P k(1) 0\n", &observer);
+    run.engine.watch.fxy = 8;  // a place measure of P
+    run.engine.initsim(true);
+    EXPECT_EQ(observer.questions, 4);  // the fourth was confirmed
+    EXPECT_TRUE(run.engine.autosettling_broken);
+    run.engine.initsim(true);
+    EXPECT_EQ(observer.questions, 4);
+    run.engine.autosettling_broken = false;
+    run.engine.initsim(true);
+    EXPECT_EQ(observer.questions, 5);
+}
+
 TEST(Engine, BreakingOffSettlingSetsItToZero) {
     Recorder observer;
     NetRun run("s 1000\nt a k(10)\n", &observer);

@@ -27,7 +27,9 @@ class SolvePoll : public RunControl {
     void eosmessage() override { services_.eosmessage(); }
 
     /// The poll of a simulation run of the curve dialogs: "Break Simulation" in the dialog window.
+    /// Also allows automatic settling again: a break of it holds for one Solve, for every run of it.
     [[nodiscard]] static SolvePoll simulation(AnalysisContext& ctx) {
+        ctx.engine.autosettling_broken = false;
         return SolvePoll(ctx.tk, ctx.services, "Break Simulation", 98, 90);
     }
 
