@@ -188,6 +188,7 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     }
     ReferenceSim ref(net);
     ref.maxauto = run.maxauto;
+    ref.autosettling_broken = run.autosettling_broken;
     ref.memo = run.watch.memo;
     ref.memo1 = run.watch.memo1;
     ref.memo2 = run.watch.memo2;
