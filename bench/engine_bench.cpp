@@ -28,7 +28,8 @@ void run_engine(benchmark::State& state, const std::string& text) {
         engine.rng.startseed = 21;
         initrnd(engine.rng);
         engine.initsim(false);
-        while (engine.event < kEvents && engine.eos == RunEnd::Running) engine.timestep(false);
+        // As a fast run of the program steps.
+        while (engine.event < kEvents && engine.eos == RunEnd::Running) engine.timesteps(kFastRunEvents);
         events += engine.event;
         benchmark::DoNotOptimize(engine.time);
     }

@@ -133,7 +133,7 @@ void runfast(EditorContext& c) {
     // The counters are drawn once for each frame shown, just before it.
     poll.before_show([&] { showstep(c); });
     for (;;) {
-        c.engine.timestep(false);
+        c.engine.timesteps(kFastRunEvents);
         if (run_stopped(c.tk, poll) || c.engine.eos != RunEnd::Running) break;
     }
     c.tk.input.sleepenable = true;

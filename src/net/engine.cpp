@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace quorla {
 
@@ -214,10 +215,44 @@ void Engine::end_of_step() {
     }
 }
 
-void Engine::timestep(bool single) {
-    // The net may have been edited since the last call.
-    refresh_form();
-    recheck_suspects();
+// Flattened: the work of a step is inlined whole, which keeps the fast run's loop in one piece.
+[[gnu::flatten]] void Engine::whole_steps(std::int64_t steps, std::int64_t until) {
+    do {
+        if (kon_.empty() && kal_.empty()) {
+            eos = RunEnd::Dead;
+            return;
+        }
+        if (eos == RunEnd::Dead) eos = RunEnd::Running;
+        ++takt;
+        bool jump = false;
+        while (!kal_.empty() && !jump) {
+            transnr = getcalentry(jump);
+            deaktivierung(transnr);
+            putdeaktsuspect(transnr);
+            ++event;
+            shown(transnr);
+        }
+        zeitsprung_ = jump;
+        while (!kon_.empty()) {
+            const std::size_t pkon = kon_.size();
+            if (pkon > 1) select(pkon);
+            transnr = kon_.back();
+            kon_.pop_back();
+            if (!konzessionstest(transnr)) continue;
+            if (!putcalentry(transnr)) {
+                stepphase = 2;
+                return;
+            }
+            aktivierung(transnr);
+            putaktsuspect(transnr);
+            ++event;
+            shown(transnr);
+        }
+        end_of_step();
+    } while (--steps > 0 && event < until && eos == RunEnd::Running);
+}
+
+void Engine::phase_step(bool single) {
     for (;;) {
         if (stepphase == 0) {
             if (kon_.empty() && kal_.empty()) {
@@ -234,6 +269,30 @@ void Engine::timestep(bool single) {
         if (stepphase == 2 && !start_suspects(single)) return;
         end_of_step();
         if (!single) return;
+    }
+}
+
+void Engine::timestep(bool single) {
+    // The net may have been edited since the last call.
+    refresh_form();
+    recheck_suspects();
+    if (single || stepphase != 0 || anac) {
+        phase_step(single);
+    } else {
+        whole_steps(1, std::numeric_limits<std::int64_t>::max());
+    }
+}
+
+void Engine::timesteps(std::int64_t events) {
+    refresh_form();
+    recheck_suspects();
+    const std::int64_t most = std::numeric_limits<std::int64_t>::max();
+    const std::int64_t until = events >= most - event ? most : event + events;
+    if (stepphase != 0 || anac) {
+        // A step left in the middle, or the replay, which stops after each activation.
+        phase_step(false);
+    } else {
+        whole_steps(most, until);
     }
 }
 

@@ -21,6 +21,9 @@ enum class RunEnd : std::uint8_t {
     BreakPoint = 3,  // a break point was reached
 };
 
+/// Events a fast run makes between two looks at the desktop.
+inline constexpr std::int64_t kFastRunEvents = 1024;
+
 /// The simulation button that drives the run.
 enum class StepType : std::uint8_t { None = 0, Reset = 1, Event = 2, Step = 3, RunSlow = 4, RunFast = 5 };
 
@@ -41,6 +44,10 @@ class Engine {
     void initsim(bool automatic);
     /// One step; with single set, steps until one event happened or the run ended.
     void timestep(bool single);
+    /// Whole steps, as timestep(false) makes them one at a time, until at least `events` more
+    /// events happened or the run ended. The net's edits are looked at once, before the first: a
+    /// fast run's loop between two looks at the desktop.
+    void timesteps(std::int64_t events);
     /// Events per second over five clock ticks; leaves the run to be initialised again.
     void getspeed();
 
@@ -154,7 +161,12 @@ class Engine {
     std::size_t random_choice(std::size_t pkon);
     std::size_t replay_choice(std::size_t pkon) const;
 
-    // Steps.
+    // Steps. A step stops after each event when single is set, and goes on at its phase in the
+    // next call. Whole steps from a step's start do the same work in one pass, without that
+    // bookkeeping (and without the replay's stop after each activation): at most `steps` of them,
+    // until the events reach `until` or the run ends.
+    void whole_steps(std::int64_t steps, std::int64_t until);
+    void phase_step(bool single);
     bool complete_due(bool single);
     bool start_suspects(bool single);
     void end_of_step();
