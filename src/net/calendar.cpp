@@ -18,9 +18,8 @@ struct Later {
 
 }  // namespace
 
-bool Engine::putcalentry(Index t) {
-    tra* const T = net_.tra.data();
-    const tra& rec = T[t];
+bool Engine::putcalentry(Index t, const RunTransition& rt) {
+    tra& rec = *rt.rec;
     double d = draw_sample(draw(), rec);
     if (d < 0) d = 0;
     // The sum must stay within the time range, which is what a 64-bit clock holds.
@@ -30,10 +29,10 @@ bool Engine::putcalentry(Index t) {
         return false;
     }
     const Comp zeit = time + Comp(d);
-    messtrans(net_, watch, time, t, d, TransitionEvent::Activation);
+    messtrans(rec, watch, time, t, d, TransitionEvent::Activation);
     const CalendarEntry entry{zeit, scheduled_++, takt, t};
     // Up from the new leaf: the entry goes above every later one.
-    kal_.emplace_back();
+    kal_.push_slot();
     CalendarEntry* const heap = kal_.data();
     std::size_t i = kal_.size() - 1;
     while (i > 0) {
@@ -67,7 +66,7 @@ Index Engine::getcalentry(bool& zeitsprung) {
 }
 
 std::vector<kalender> Engine::calendar() const {
-    std::vector<CalendarEntry> sorted = kal_;
+    std::vector<CalendarEntry> sorted(kal_.begin(), kal_.end());
     std::sort(sorted.begin(), sorted.end(),
               [](const CalendarEntry& a, const CalendarEntry& b) { return Later{}(b, a); });
     std::vector<kalender> out;
@@ -111,11 +110,10 @@ void Engine::recheck_suspects() {
     for (const Index t : kon_) note_suspect(T[t]);
 }
 
-void Engine::putaktsuspect(Index t) {
+void Engine::putaktsuspect(const RunTransition& rt) {
     const pla* const P = net_.pla.data();
     const RunPlace* const places = form_.places.data();
     const Index* const members = form_.members.data();
-    const RunTransition& rt = form_.transitions[t];
     if (rt.own_lists) {
         const Index* const listed = form_.suspects.data();
         for (std::uint32_t m = rt.after_start; m < rt.after_end; ++m) suspect(listed[m]);
@@ -154,15 +152,13 @@ void Engine::walk_after_start(const RunTransition& rt) {
     }
 }
 
-void Engine::putdeaktsuspect(Index t) {
-    tra* const T = net_.tra.data();
+void Engine::putdeaktsuspect(Index t, const RunTransition& rt) {
     const RunArc* const arcs = form_.arcs.data();
     const RunPlace* const places = form_.places.data();
     const Index* const members = form_.members.data();
-    const RunTransition& rt = form_.transitions[t];
     kon_.push_back(t);
-    T[t].test = true;
-    note_suspect(T[t]);
+    rt.rec->test = true;
+    note_suspect(*rt.rec);
     if (rt.own_lists) {
         const Index* const listed = form_.suspects.data();
         for (std::uint32_t m = rt.after_end; m < rt.suspects_end; ++m) suspect(listed[m]);

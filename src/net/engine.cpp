@@ -175,8 +175,9 @@ void Engine::shown(Index t) {
 bool Engine::complete_due(bool single) {
     while (!kal_.empty() && !zeitsprung_) {
         transnr = getcalentry(zeitsprung_);
-        deaktivierung(transnr);
-        putdeaktsuspect(transnr);
+        const RunTransition& rt = form_.transitions[transnr];
+        deaktivierung(transnr, rt);
+        putdeaktsuspect(transnr, rt);
         ++event;
         shown(transnr);
         if (single) return false;
@@ -191,10 +192,11 @@ bool Engine::start_suspects(bool single) {
         if (pkon > 1 || anac) select(pkon);
         transnr = kon_.back();
         kon_.pop_back();
-        if (!konzessionstest(transnr)) continue;
-        if (!putcalentry(transnr)) return false;
-        aktivierung(transnr);
-        putaktsuspect(transnr);
+        const RunTransition& rt = form_.transitions[transnr];
+        if (!konzessionstest(rt)) continue;
+        if (!putcalentry(transnr, rt)) return false;
+        aktivierung(rt);
+        putaktsuspect(rt);
         ++event;
         shown(transnr);
         if (anac && !kal_.empty()) break;
@@ -227,8 +229,9 @@ void Engine::end_of_step() {
         bool jump = false;
         while (!kal_.empty() && !jump) {
             transnr = getcalentry(jump);
-            deaktivierung(transnr);
-            putdeaktsuspect(transnr);
+            const RunTransition& rt = form_.transitions[transnr];
+            deaktivierung(transnr, rt);
+            putdeaktsuspect(transnr, rt);
             ++event;
             shown(transnr);
         }
@@ -238,13 +241,14 @@ void Engine::end_of_step() {
             if (pkon > 1) select(pkon);
             transnr = kon_.back();
             kon_.pop_back();
-            if (!konzessionstest(transnr)) continue;
-            if (!putcalentry(transnr)) {
+            const RunTransition& rt = form_.transitions[transnr];
+            if (!konzessionstest(rt)) continue;
+            if (!putcalentry(transnr, rt)) {
                 stepphase = 2;
                 return;
             }
-            aktivierung(transnr);
-            putaktsuspect(transnr);
+            aktivierung(rt);
+            putaktsuspect(rt);
             ++event;
             shown(transnr);
         }

@@ -10,6 +10,7 @@
 #include "net/random.h"
 #include "net/records.h"
 #include "net/runform.h"
+#include "net/runlist.h"
 
 namespace quorla {
 
@@ -58,7 +59,7 @@ class Engine {
     /// Live calendar entries.
     [[nodiscard]] std::size_t nkal() const { return kal_.size(); }
     /// The suspect list.
-    [[nodiscard]] const std::vector<Index>& suspects() const { return kon_; }
+    [[nodiscard]] std::span<const Index> suspects() const { return kon_.view(); }
     /// Working cluster c (the start clusters' numbers come first).
     [[nodiscard]] const cluster& working_cluster(Index c) const { return clu_[c]; }
     /// Highest cluster number in use, start clusters included.
@@ -116,25 +117,25 @@ class Engine {
     Index autosettling_place() const;
 
     // Enabling, activation, completion.
-    [[nodiscard]] bool konzessionstest(Index t);
+    [[nodiscard]] bool konzessionstest(const RunTransition& rt);
     [[nodiscard]] bool plain_pass(const RunTransition& rt);
     [[nodiscard]] bool inputs_pass(const RunTransition& rt);
     [[nodiscard]] bool outputs_pass(const RunTransition& rt);
     std::uint32_t available(Index p, Index farbe) const;
+    std::uint32_t available_at(const pla& place, Index farbe) const;
     std::uint32_t available_in_all(const pla& place, Index farbe) const;
     std::uint32_t available_after_earlier(const RunTransition& rt, std::uint32_t i);
     std::uint32_t claimed_room(const RunTransition& rt, std::uint32_t i) const;
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
-    void aktivierung(Index t);
-    bool took_from_bottom(Index p, std::uint32_t w, char discipline);
+    void aktivierung(const RunTransition& rt);
+    bool took_from_bottom(const pla& place, Index p, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
-    /// Whether c is the number of a working cluster: past the start clusters and in use. The
-    /// arrays' sizes are compared in bytes, which needs no division.
+    /// Whether c is the number of a working cluster: past the start clusters and in use. The start
+    /// clusters are counted in bytes, which needs no division.
     [[nodiscard]] bool working(Index c) const {
-        const std::size_t at = std::size_t(c) * sizeof(cluster);
-        return at >= bytes_of(net_.clu) && at < bytes_of(clu_);
+        return std::size_t(c) * sizeof(cluster) >= bytes_of(net_.clu) && c < clu_.size();
     }
     /// Whether the bottom cluster of queue p went in this activation. The list is short: a plain
     /// walk beats a general search.
@@ -143,20 +144,20 @@ class Engine {
             if (q == p) return true;
         return false;
     }
-    void deaktivierung(Index t);
-    void put_tokens(Index p, Index farbe, std::uint32_t w);
+    void deaktivierung(Index t, const RunTransition& rt);
+    void put_tokens(pla& place, Index p, Index farbe, std::uint32_t w);
     Index new_cluster(Index farbe, std::uint32_t size);
-    void execprog(Index t);
+    void execprog(const tra& rec);
 
     // Calendar, suspects, selection.
-    [[nodiscard]] bool putcalentry(Index t);
+    [[nodiscard]] bool putcalentry(Index t, const RunTransition& rt);
     Index getcalentry(bool& zeitsprung);
     void suspect(Index t);
     void note_suspect(const tra& rec);
     void recheck_suspects();
-    void putaktsuspect(Index t);
+    void putaktsuspect(const RunTransition& rt);
     void walk_after_start(const RunTransition& rt);
-    void putdeaktsuspect(Index t);
+    void putdeaktsuspect(Index t, const RunTransition& rt);
     void select(std::size_t pkon);
     std::size_t random_choice(std::size_t pkon);
     std::size_t replay_choice(std::size_t pkon) const;
@@ -174,15 +175,15 @@ class Engine {
 
     Net& net_;
     EngineObserver* observer_;
-    std::vector<cluster> clu_{1};     // start clusters' places, then the working clusters
-    std::vector<CalendarEntry> kal_;  // binary heap of pending completions
-    std::uint64_t scheduled_ = 0;     // completions scheduled, which orders equal times
-    std::vector<Index> kon_;          // suspect list
-    Uniformity kon_uniform_;          // of the suspects listed since the step call began
-    RunForm form_;                    // the net's structure as the steps walk it
-    std::vector<cluster> scratch_;    // enabling test: a queue after earlier arcs' claims
-    std::vector<Index> uncovered_;    // activation: queues whose bottom cluster went
-    bool zeitsprung_ = false;         // the next calendar entry lies at a later time
+    RunList<cluster> clu_{1};       // start clusters' places, then the working clusters
+    RunList<CalendarEntry> kal_;    // binary heap of pending completions
+    std::uint64_t scheduled_ = 0;   // completions scheduled, which orders equal times
+    RunList<Index> kon_;            // suspect list
+    Uniformity kon_uniform_;        // of the suspects listed since the step call began
+    RunForm form_;                  // the net's structure as the steps walk it
+    std::vector<cluster> scratch_;  // enabling test: a queue after earlier arcs' claims
+    RunList<Index> uncovered_;      // activation: queues whose bottom cluster went
+    bool zeitsprung_ = false;       // the next calendar entry lies at a later time
 };
 
 inline Index Engine::new_cluster(Index farbe, std::uint32_t size) {

@@ -54,8 +54,10 @@ std::uint32_t Engine::sampled_weight(const kan& arc) {
 }
 
 inline std::uint32_t Engine::available(Index p, Index farbe) const {
-    const pla* const P = net_.pla.data();
-    const pla& place = P[p];
+    return available_at(net_.pla.data()[p], farbe);
+}
+
+inline std::uint32_t Engine::available_at(const pla& place, Index farbe) const {
     if (place.markierung == 0) return 0;
     const char discipline = char(place.queuetyp);
     if (takes_from_bottom(discipline)) {
@@ -100,35 +102,31 @@ std::uint32_t Engine::claimed_room(const RunTransition& rt, std::uint32_t i) con
     return std::uint32_t(std::min<std::uint64_t>(claimed, 0xffffffffu));
 }
 
-bool Engine::konzessionstest(Index t) {
-    tra* const T = net_.tra.data();
-    tra& transition = T[t];
+bool Engine::konzessionstest(const RunTransition& rt) {
+    tra& transition = *rt.rec;
     transition.test = false;
     if (transition.aktiv) return false;
-    const RunTransition& rt = form_.transitions[t];
     if (rt.plain) return plain_pass(rt);
     return inputs_pass(rt) && outputs_pass(rt);
 }
 
 bool Engine::plain_pass(const RunTransition& rt) {
-    kan* const K = net_.kan.data();
-    const pla* const P = net_.pla.data();
     const RunArc* const arcs = form_.arcs.data();
     for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
         const RunArc& ra = arcs[i];
-        kan& arc = K[ra.arc];
+        kan& arc = *ra.rec;
         const std::uint32_t w = ra.weight;
         arc.gewicht = w;
         arc.loss = 0;
-        if (w > available(ra.place, 0)) return false;
+        if (w > available_at(*ra.at, 0)) return false;
     }
     for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
         const RunArc& ra = arcs[i];
-        kan& arc = K[ra.arc];
+        kan& arc = *ra.rec;
         const std::uint32_t w = ra.weight;
         arc.gewicht = w;
         arc.loss = 0;
-        const pla& place = P[ra.place];
+        const pla& place = *ra.at;
         if (std::int64_t(place.markierung) + place.reserviert + w > std::int64_t(place.kapazitaet))
             return false;
     }
@@ -217,44 +215,40 @@ bool Engine::outputs_pass(const RunTransition& rt) {
     return true;
 }
 
-void Engine::aktivierung(Index t) {
-    tra* const T = net_.tra.data();
-    kan* const K = net_.kan.data();
-    pla* const P = net_.pla.data();
+void Engine::aktivierung(const RunTransition& rt) {
     const RunArc* const arcs = form_.arcs.data();
-    const RunTransition& rt = form_.transitions[t];
-    T[t].aktiv = true;
+    rt.rec->aktiv = true;
     uncovered_.clear();
     if (rt.plain) {
         // Colour 0 is taken from the bottom of any queue.
         for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
             const RunArc& ra = arcs[i];
-            kan& arc = K[ra.arc];
-            pla& place = P[ra.place];
-            messplatz(net_, watch, time, arc, Flow::Out);
+            kan& arc = *ra.rec;
+            pla& place = *ra.at;
+            messplatz(net_, watch, time, arc, place, Flow::Out);
             const std::uint32_t w = std::min(arc.gewicht, place.markierung);
             place.markierung -= w;
-            if (w > 0 && !took_from_bottom(ra.place, w, 'f')) take_tokens(ra.place, 0, w, 'f');
+            if (w > 0 && !took_from_bottom(place, ra.place, w, 'f')) take_tokens(ra.place, 0, w, 'f');
             arc.gewicht = 0;
         }
     }
     for (std::uint32_t i = rt.plain ? rt.outputs : rt.inputs; i < rt.outputs; ++i) {
         const RunArc& ra = arcs[i];
-        kan& arc = K[ra.arc];
-        pla& place = P[ra.place];
+        kan& arc = *ra.rec;
+        pla& place = *ra.at;
         // Before the marking changes: the queue length is an integral.
-        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::Out);
+        if (ra.moving()) messplatz(net_, watch, time, arc, place, Flow::Out);
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
         const char discipline = discipline_of(place, ra.farbe);
-        if (w > 0 && !took_from_bottom(ra.place, w, discipline))
+        if (w > 0 && !took_from_bottom(place, ra.place, w, discipline))
             take_tokens(ra.place, ra.farbe, w, discipline);
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
     // The bounds are read once: the stores below could otherwise be taken to change them.
     for (std::uint32_t i = rt.outputs, end = rt.arcs_end; i < end; ++i)
-        P[arcs[i].place].reserviert += K[arcs[i].arc].gewicht;
-    execprog(t);
+        arcs[i].at->reserviert += arcs[i].rec->gewicht;
+    execprog(*rt.rec);
 }
 
 void Engine::unlink(Index p, Index c) {
@@ -279,8 +273,7 @@ void Engine::unlink(Index p, Index c) {
     packcluster(c);
 }
 
-inline bool Engine::took_from_bottom(Index p, std::uint32_t w, char discipline) {
-    const pla& place = net_.pla.data()[p];
+inline bool Engine::took_from_bottom(const pla& place, Index p, std::uint32_t w, char discipline) {
     const Index c = place.markzeigbot;
     if (!takes_from_bottom(discipline) || !working(c) || w > clu_[c].size) return false;
     // The common cases: the bottom cluster holds more than the arc takes, or it is the queue's
@@ -321,31 +314,25 @@ void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline)
     }
 }
 
-void Engine::deaktivierung(Index t) {
-    tra* const T = net_.tra.data();
-    const kan* const K = net_.kan.data();
-    pla* const P = net_.pla.data();
+void Engine::deaktivierung(Index t, const RunTransition& rt) {
     const RunArc* const arcs = form_.arcs.data();
-    const RunTransition& rt = form_.transitions[t];
-    T[t].aktiv = false;
-    messtrans(net_, watch, time, t, 1.0f, TransitionEvent::Completion);
+    rt.rec->aktiv = false;
+    messtrans(*rt.rec, watch, time, t, 1.0f, TransitionEvent::Completion);
     for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
         const RunArc& ra = arcs[i];
-        const kan& arc = K[ra.arc];
-        if (ra.moving()) messplatz(net_, watch, time, arc, Flow::In);
+        const kan& arc = *ra.rec;
+        pla& place = *ra.at;
+        if (ra.moving()) messplatz(net_, watch, time, arc, place, Flow::In);
         const std::uint32_t w = arc.gewicht;
         if (w == 0) continue;
-        put_tokens(ra.place, ra.farbe, w);
-        pla& place = P[ra.place];
+        put_tokens(place, ra.place, ra.farbe, w);
         place.reserviert -= std::min(place.reserviert, w);
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
     }
 }
 
-void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {
-    pla* const P = net_.pla.data();
-    pla& place = P[p];
+void Engine::put_tokens(pla& place, Index p, Index farbe, std::uint32_t w) {
     const std::int64_t end = -std::int64_t(p);
     if (place.markierung == 0) {
         const Index c = new_cluster(farbe, w);
@@ -383,9 +370,9 @@ void Engine::put_tokens(Index p, Index farbe, std::uint32_t w) {
     place.markzeigtop = c;
 }
 
-void Engine::execprog(Index t) {
+void Engine::execprog(const tra& rec) {
     if (observer_ == nullptr || speedflag) return;
-    const std::string& name = net_.tra[t].name;
+    const std::string& name = rec.name;
     if (name.empty() || name[0] != '#') return;
     observer_->execprog(name.substr(1, 8) + ".exe", "");
 }

@@ -39,8 +39,7 @@ extern const char* const kVmessname[10];
 /// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. The end of the firing
 /// is summed as a Double, like every expression; near the end of the time range that sum can round
 /// up past it, and then it is the range's last time instead of a conversion out of range.
-inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
-    tra& rec = net.tra[t];
+inline void messtrans(tra& rec, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
         rec.utilisation += d;
@@ -58,11 +57,11 @@ inline void messtrans(Net& net, Watch& watch, Comp time, Index t, double d, Tran
 }
 
 /// Records the flow of an arc that moves tokens (not a test arc) before its place's marking changes.
-inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow flag) {
+/// The same, with the arc's place at hand.
+inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, pla& place, Flow flag) {
     pla* const places = net.pla.data();
     if (arc.gewicht == 0 && arc.loss == 0) return;
     const Index h = arc.platzzeiger;
-    pla& place = places[h];
     const bool watched = h == watch.messnr;
     if (flag == Flow::In) {
         if ((h == watch.messnr0 || watched) && watch.messnr0 <= net.npla() && watch.messnr <= net.npla()) {
@@ -89,6 +88,10 @@ inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow fl
         if (watch.fxy2 == 7 || watch.fxy2 == 8) watch.match = true;
         if (watch.fxy >= 18 && watch.fxy <= 20) watch.matchx = true;
     }
+}
+
+inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow flag) {
+    messplatz(net, watch, time, arc, net.pla[arc.platzzeiger], flag);
 }
 
 /// Measure kind of element e at time; -1 when not defined yet.

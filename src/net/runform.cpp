@@ -14,7 +14,7 @@ bool whole_constant(const kan& arc) {
 
 /// Appends the arcs of one of a transition's lists, marking those whose place an earlier moving arc
 /// of the list already has. A list that runs longer than there are arcs is cut there.
-void add_arcs(const Net& net, Index head, std::vector<RunArc>& arcs) {
+void add_arcs(Net& net, Index head, std::vector<RunArc>& arcs) {
     const std::size_t first = arcs.size();
     std::size_t walked = 0;
     for (Index a = head; a != 0 && a < net.kan.size() && walked < net.kan.size(); a = net.kan[a].tnextkante) {
@@ -27,7 +27,9 @@ void add_arcs(const Net& net, Index head, std::vector<RunArc>& arcs) {
                    constant ? std::uint32_t(rec.parameter1) : 0,
                    std::uint8_t(rec.kind()),
                    constant,
-                   false};
+                   false,
+                   net.kan.data() + a,
+                   net.pla.data() + rec.platzzeiger};
         for (std::size_t i = first; i < arcs.size() && !arc.shared; ++i)
             arc.shared = arcs[i].moving() && arcs[i].place == arc.place;
         arcs.push_back(arc);
@@ -103,11 +105,12 @@ void RunForm::add_suspect_lists(std::size_t count) {
     }
 }
 
-void RunForm::build(const Net& net) {
+void RunForm::build(Net& net) {
     arcs.clear();
     transitions.assign(net.tra.size(), RunTransition{});
     for (Index t = 1; t < net.tra.size(); ++t) {
         RunTransition& rt = transitions[t];
+        rt.rec = &net.tra[t];
         rt.inputs = std::uint32_t(arcs.size());
         add_arcs(net, net.tra[t].eingkante, arcs);
         rt.outputs = std::uint32_t(arcs.size());
@@ -138,6 +141,9 @@ void RunForm::build(const Net& net) {
     tra_bytes = bytes_of(net.tra);
     kan_bytes = bytes_of(net.kan);
     pla_bytes = bytes_of(net.pla);
+    tra_data = net.tra.data();
+    kan_data = net.kan.data();
+    pla_data = net.pla.data();
     add_suspect_lists(ntra);
     built = true;
 }

@@ -21,6 +21,8 @@ struct RunArc {
     std::uint8_t kind = 0;     // the arc's kind without the direction (values above 4 pass always)
     bool constant = false;     // the weight is that constant and needs no draw
     bool shared = false;       // an earlier moving arc on the same side of the transition has this place
+    kan* rec = nullptr;        // the arc record and its place's, where the steps reach them directly
+    pla* at = nullptr;
     bool moving() const { return kind > std::uint8_t(ArcKind::TestGreater); }
 };
 
@@ -35,6 +37,7 @@ struct RunTransition {
     std::uint32_t after_end = 0;     // first suspect after a completion (t itself not among them)
     std::uint32_t suspects_end = 0;  // the suspects after a completion end here
     bool own_lists = false;          // the two lists are there; else the places' lists are walked
+    tra* rec = nullptr;              // the transition's record
     bool plain = false;  // every arc is a normal arc of a whole constant weight and colour 0, each
                          // place once on each side: the tests need no draw, no kind and no claims
 };
@@ -70,17 +73,21 @@ struct RunForm {
     std::size_t tra_bytes = 0;  // the same sizes in bytes, which the steps compare
     std::size_t kan_bytes = 0;
     std::size_t pla_bytes = 0;
+    const tra* tra_data = nullptr;  // where the records lay, which the arcs point into
+    const kan* kan_data = nullptr;
+    const pla* pla_data = nullptr;
     bool built = false;
 
     /// Builds the form of net.
-    void build(const Net& net);
+    void build(Net& net);
     /// Builds the transitions' suspect lists from the place lists, within a budget.
     void add_suspect_lists(std::size_t count);
     /// True when the net may have changed since the form was built.
     [[nodiscard]] bool stale(const Net& net) const {
         // Sizes are compared in bytes, which needs neither a division nor a product.
         return !built || revision != net.revision || bytes_of(net.tra) != tra_bytes ||
-               bytes_of(net.kan) != kan_bytes || bytes_of(net.pla) != pla_bytes;
+               bytes_of(net.kan) != kan_bytes || bytes_of(net.pla) != pla_bytes ||
+               net.tra.data() != tra_data || net.kan.data() != kan_data || net.pla.data() != pla_data;
     }
 };
 

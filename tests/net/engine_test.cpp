@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <span>
 
 #include "net/engine.h"
 #include "net/trace_support.h"
@@ -154,7 +155,7 @@ TEST(Engine, UncoveredQueuesListTheirConsumersInArcOrder) {
     run.engine.timestep(false);  // s starts; t, u and v find no token
     while (!run.net.tra[2].aktiv && run.engine.eos == RunEnd::Running) run.engine.timestep(true);
     ASSERT_TRUE(run.net.tra[2].aktiv);
-    const std::vector<Index>& listed = run.engine.suspects();
+    const std::span<const Index> listed = run.engine.suspects();
     const auto u = std::find(listed.begin(), listed.end(), 3u);
     const auto v = std::find(listed.begin(), listed.end(), 4u);
     ASSERT_NE(u, listed.end());
