@@ -22,8 +22,9 @@ enum class RunEnd : std::uint8_t {
     BreakPoint = 3,  // a break point was reached
 };
 
-/// Events a fast run makes between two looks at the desktop.
-inline constexpr std::int64_t kFastRunEvents = 1024;
+/// Events a fast run makes between two calls of its poll, which counts the calls to reach the desktop
+/// about once a frame: a larger batch would leave a clock that stands still polled too seldom.
+inline constexpr std::int64_t kFastRunEvents = 16;
 
 /// The simulation button that drives the run.
 enum class StepType : std::uint8_t { None = 0, Reset = 1, Event = 2, Step = 3, RunSlow = 4, RunFast = 5 };
@@ -47,7 +48,7 @@ class Engine {
     void timestep(bool single);
     /// Whole steps, as timestep(false) makes them one at a time, until at least `events` more
     /// events happened or the run ended. The net's edits are looked at once, before the first: a
-    /// fast run's loop between two looks at the desktop.
+    /// fast run's work between two calls of its poll.
     void timesteps(std::int64_t events);
     /// Events per second over five clock ticks; leaves the run to be initialised again.
     void getspeed();

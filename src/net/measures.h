@@ -35,10 +35,11 @@ extern const char* const kVmessname[10];
 
 // The two hooks run at every event, so they are inline.
 
-/// Records an activation of t with its drawn delay d, or its completion. The delay is the Double
-/// that was scheduled: a Single would hold a delay beyond 2^24 only roughly. The end of the firing
-/// is summed as a Double, like every expression; near the end of the time range that sum can round
-/// up past it, and then it is the range's last time instead of a conversion out of range.
+/// Records an activation of t (whose record is rec) with its drawn delay d, or its completion. The
+/// delay is the Double that was scheduled: a Single would hold a delay beyond 2^24 only roughly.
+/// The end of the firing is summed as a Double, like every expression; near the end of the time
+/// range that sum can round up past it, and then it is the range's last time instead of a
+/// conversion out of range.
 inline void messtrans(tra& rec, Watch& watch, Comp time, Index t, double d, TransitionEvent flag) {
     if (flag == TransitionEvent::Activation) {
         rec.throughput += 1;
@@ -56,8 +57,8 @@ inline void messtrans(tra& rec, Watch& watch, Comp time, Index t, double d, Tran
     if (watch.fxy2 == 9) watch.match = true;
 }
 
-/// Records the flow of an arc that moves tokens (not a test arc) before its place's marking changes.
-/// The same, with the arc's place at hand.
+/// Records the flow of an arc that moves tokens (not a test arc) before its place's marking changes;
+/// place is the arc's place, which the caller has at hand.
 inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, pla& place, Flow flag) {
     pla* const places = net.pla.data();
     if (arc.gewicht == 0 && arc.loss == 0) return;
@@ -88,10 +89,6 @@ inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, pla& pl
         if (watch.fxy2 == 7 || watch.fxy2 == 8) watch.match = true;
         if (watch.fxy >= 18 && watch.fxy <= 20) watch.matchx = true;
     }
-}
-
-inline void messplatz(Net& net, Watch& watch, Comp time, const kan& arc, Flow flag) {
-    messplatz(net, watch, time, arc, net.pla[arc.platzzeiger], flag);
 }
 
 /// Measure kind of element e at time; -1 when not defined yet.
