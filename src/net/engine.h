@@ -125,8 +125,8 @@ class Engine {
     std::uint32_t available(Index p, Index farbe) const;
     std::uint32_t available_at(const pla& place, Index farbe) const;
     std::uint32_t available_in_all(const pla& place, Index farbe) const;
-    std::uint32_t available_after_earlier(const RunTransition& rt, std::uint32_t i);
-    std::uint32_t claimed_room(const RunTransition& rt, std::uint32_t i) const;
+    std::uint32_t available_after_earlier(const RunTransition& rt, const RunArc& ra);
+    std::uint32_t claimed_room(const RunTransition& rt, const RunArc& ra) const;
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(const RunTransition& rt);

@@ -75,30 +75,28 @@ std::uint32_t Engine::available_in_all(const pla& place, Index farbe) const {
     return std::uint32_t(std::min<std::uint64_t>(sum, 0xffffffffu));
 }
 
-std::uint32_t Engine::available_after_earlier(const RunTransition& rt, std::uint32_t i) {
+std::uint32_t Engine::available_after_earlier(const RunTransition& rt, const RunArc& ra) {
     const pla* const P = net_.pla.data();
     const kan* const K = net_.kan.data();
-    const RunArc* const arcs = form_.arcs.data();
-    const Index p = arcs[i].place;
+    const Index p = ra.place;
     const pla& place = P[p];
     scratch_.clear();
     if (place.markierung > 0)
         for (std::int64_t c = std::int64_t(place.markzeigbot); c > 0; c = clu_[std::size_t(c)].nextcluster)
             scratch_.push_back(clu_[std::size_t(c)]);
     // The earlier moving arcs of this place take what they weigh now.
-    for (std::uint32_t j = rt.inputs; j < i; ++j)
-        if (arcs[j].moving() && arcs[j].place == p)
-            take_from(scratch_, arcs[j].farbe, K[arcs[j].arc].gewicht, discipline_of(place, arcs[j].farbe));
+    for (const RunArc* a = rt.inputs; a != &ra; ++a)
+        if (a->moving() && a->place == p)
+            take_from(scratch_, a->farbe, K[a->arc].gewicht, discipline_of(place, a->farbe));
     // An arc never sees more than it would alone.
-    return std::min(available(p, arcs[i].farbe), offered(scratch_, arcs[i].farbe, char(place.queuetyp)));
+    return std::min(available(p, ra.farbe), offered(scratch_, ra.farbe, char(place.queuetyp)));
 }
 
-std::uint32_t Engine::claimed_room(const RunTransition& rt, std::uint32_t i) const {
+std::uint32_t Engine::claimed_room(const RunTransition& rt, const RunArc& ra) const {
     const kan* const K = net_.kan.data();
-    const RunArc* const arcs = form_.arcs.data();
     std::uint64_t claimed = 0;
-    for (std::uint32_t j = rt.outputs; j < i; ++j)
-        if (arcs[j].moving() && arcs[j].place == arcs[i].place) claimed += K[arcs[j].arc].gewicht;
+    for (const RunArc* a = rt.outputs; a != &ra; ++a)
+        if (a->moving() && a->place == ra.place) claimed += K[a->arc].gewicht;
     return std::uint32_t(std::min<std::uint64_t>(claimed, 0xffffffffu));
 }
 
@@ -111,17 +109,16 @@ bool Engine::konzessionstest(const RunTransition& rt) {
 }
 
 bool Engine::plain_pass(const RunTransition& rt) {
-    const RunArc* const arcs = form_.arcs.data();
-    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
+        const RunArc& ra = *a;
         kan& arc = *ra.rec;
         const std::uint32_t w = ra.weight;
         arc.gewicht = w;
         arc.loss = 0;
         if (w > available_at(*ra.at, 0)) return false;
     }
-    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
+        const RunArc& ra = *a;
         kan& arc = *ra.rec;
         const std::uint32_t w = ra.weight;
         arc.gewicht = w;
@@ -135,16 +132,15 @@ bool Engine::plain_pass(const RunTransition& rt) {
 
 bool Engine::inputs_pass(const RunTransition& rt) {
     kan* const K = net_.kan.data();
-    const RunArc* const arcs = form_.arcs.data();
-    for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
+        const RunArc& ra = *a;
         kan& arc = K[ra.arc];
         const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
         arc.loss = 0;
         // Test arcs see the place as it stands; moving arcs what the arcs before them leave.
         const std::uint32_t avail =
-            ra.moving() && ra.shared ? available_after_earlier(rt, i) : available(ra.place, ra.farbe);
+            ra.moving() && ra.shared ? available_after_earlier(rt, ra) : available(ra.place, ra.farbe);
         bool pass = true;
         switch (ArcKind(ra.kind)) {
             case ArcKind::TestLess:
@@ -174,9 +170,8 @@ bool Engine::inputs_pass(const RunTransition& rt) {
 bool Engine::outputs_pass(const RunTransition& rt) {
     kan* const K = net_.kan.data();
     const pla* const P = net_.pla.data();
-    const RunArc* const arcs = form_.arcs.data();
-    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
+        const RunArc& ra = *a;
         kan& arc = K[ra.arc];
         const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
@@ -184,7 +179,7 @@ bool Engine::outputs_pass(const RunTransition& rt) {
         const pla& place = P[ra.place];
         std::int64_t held = std::int64_t(place.markierung) + place.reserviert;
         // Moving arcs see the room that the arcs before them leave.
-        if (ra.moving() && ra.shared) held += claimed_room(rt, i);
+        if (ra.moving() && ra.shared) held += claimed_room(rt, ra);
         const std::int64_t s = held + w;
         const std::int64_t kap = place.kapazitaet;
         bool pass = true;
@@ -216,13 +211,12 @@ bool Engine::outputs_pass(const RunTransition& rt) {
 }
 
 void Engine::aktivierung(const RunTransition& rt) {
-    const RunArc* const arcs = form_.arcs.data();
     rt.rec->aktiv = true;
     uncovered_.clear();
     if (rt.plain) {
         // Colour 0 is taken from the bottom of any queue.
-        for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i) {
-            const RunArc& ra = arcs[i];
+        for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
+            const RunArc& ra = *a;
             kan& arc = *ra.rec;
             pla& place = *ra.at;
             messplatz(net_, watch, time, arc, place, Flow::Out);
@@ -232,8 +226,8 @@ void Engine::aktivierung(const RunTransition& rt) {
             arc.gewicht = 0;
         }
     }
-    for (std::uint32_t i = rt.plain ? rt.outputs : rt.inputs; i < rt.outputs; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.plain ? rt.outputs : rt.inputs; a != rt.outputs; ++a) {
+        const RunArc& ra = *a;
         kan& arc = *ra.rec;
         pla& place = *ra.at;
         // Before the marking changes: the queue length is an integral.
@@ -246,8 +240,8 @@ void Engine::aktivierung(const RunTransition& rt) {
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
     // The bounds are read once: the stores below could otherwise be taken to change them.
-    for (std::uint32_t i = rt.outputs, end = rt.arcs_end; i < end; ++i)
-        arcs[i].at->reserviert += arcs[i].rec->gewicht;
+    for (const RunArc *a = rt.outputs, *end = rt.arcs_end; a != end; ++a)
+        a->at->reserviert += a->rec->gewicht;
     execprog(*rt.rec);
 }
 
@@ -315,11 +309,10 @@ void Engine::take_tokens(Index p, Index farbe, std::uint32_t w, char discipline)
 }
 
 void Engine::deaktivierung(Index t, const RunTransition& rt) {
-    const RunArc* const arcs = form_.arcs.data();
     rt.rec->aktiv = false;
     messtrans(*rt.rec, watch, time, t, 1.0f, TransitionEvent::Completion);
-    for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i) {
-        const RunArc& ra = arcs[i];
+    for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
+        const RunArc& ra = *a;
         const kan& arc = *ra.rec;
         pla& place = *ra.at;
         if (ra.moving()) messplatz(net_, watch, time, arc, place, Flow::In);

@@ -1,6 +1,7 @@
 #include "net/runform.h"
 
 #include <algorithm>
+#include <array>
 
 namespace quorla {
 
@@ -83,40 +84,78 @@ void RunForm::add_suspect_lists(std::size_t count) {
                 suspects.push_back(members[m]);
             }
     };
+    // Positions first: the list grows while it is made, and the spans point into it at the end.
+    struct Span {
+        std::size_t start = 0, end = 0, last = 0;
+    };
+    std::vector<Span> spans(count);
     const std::size_t budget = suspect_budget(count, nkan);
     for (Index t = 1; t < count; ++t) {
         RunTransition& rt = transitions[t];
-        rt.after_start = std::uint32_t(suspects.size());
+        Span& span = spans[t];
+        span.start = suspects.size();
         ++stamp;
-        for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i)
-            take(places[arcs[i].place].producers, places[arcs[i].place].few_testers);
-        for (std::uint32_t i = rt.inputs; i < rt.outputs; ++i)
-            take(places[arcs[i].place].few_testers, places[arcs[i].place].room_testers);
-        for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i)
-            take(places[arcs[i].place].room_testers, places[arcs[i].place].consumers);
-        rt.after_end = std::uint32_t(suspects.size());
+        for (const RunArc* a = rt.inputs; a != rt.outputs; ++a)
+            take(places[a->place].producers, places[a->place].few_testers);
+        for (const RunArc* a = rt.inputs; a != rt.outputs; ++a)
+            take(places[a->place].few_testers, places[a->place].room_testers);
+        for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a)
+            take(places[a->place].room_testers, places[a->place].consumers);
+        span.end = suspects.size();
         ++stamp;
         seen[t] = stamp;  // listed first, whatever its flag
-        for (std::uint32_t i = rt.outputs; i < rt.arcs_end; ++i)
-            take(places[arcs[i].place].consumers, places[arcs[i].place].end);
-        rt.suspects_end = std::uint32_t(suspects.size());
+        for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a)
+            take(places[a->place].consumers, places[a->place].end);
+        span.last = suspects.size();
         rt.own_lists = suspects.size() <= budget;
-        if (!rt.own_lists) suspects.resize(rt.after_start);
+        if (!rt.own_lists) suspects.resize(span.start);
+    }
+    for (Index t = 1; t < count; ++t) {
+        RunTransition& rt = transitions[t];
+        if (!rt.own_lists) continue;
+        rt.after_start = suspects.data() + spans[t].start;
+        rt.after_end = suspects.data() + spans[t].end;
+        rt.suspects_end = suspects.data() + spans[t].last;
+    }
+}
+
+void RunForm::rebase(const RunForm& other) {
+    const auto arc = [&](const RunArc* at) {
+        return at == nullptr ? at : arcs.data() + (at - other.arcs.data());
+    };
+    const auto listed = [&](const Index* at) {
+        return at == nullptr ? at : suspects.data() + (at - other.suspects.data());
+    };
+    for (RunTransition& rt : transitions) {
+        rt.inputs = arc(rt.inputs);
+        rt.outputs = arc(rt.outputs);
+        rt.arcs_end = arc(rt.arcs_end);
+        rt.after_start = listed(rt.after_start);
+        rt.after_end = listed(rt.after_end);
+        rt.suspects_end = listed(rt.suspects_end);
     }
 }
 
 void RunForm::build(Net& net) {
     arcs.clear();
     transitions.assign(net.tra.size(), RunTransition{});
+    // Positions first: the arcs' array grows while it is made, and the spans point into it at the end.
+    std::vector<std::array<std::size_t, 3>> spans(net.tra.size());
+    for (Index t = 1; t < net.tra.size(); ++t) {
+        std::array<std::size_t, 3>& span = spans[t];
+        span[0] = arcs.size();
+        add_arcs(net, net.tra[t].eingkante, arcs);
+        span[1] = arcs.size();
+        add_arcs(net, net.tra[t].ausgkante, arcs);
+        span[2] = arcs.size();
+    }
     for (Index t = 1; t < net.tra.size(); ++t) {
         RunTransition& rt = transitions[t];
         rt.rec = &net.tra[t];
-        rt.inputs = std::uint32_t(arcs.size());
-        add_arcs(net, net.tra[t].eingkante, arcs);
-        rt.outputs = std::uint32_t(arcs.size());
-        add_arcs(net, net.tra[t].ausgkante, arcs);
-        rt.arcs_end = std::uint32_t(arcs.size());
-        rt.plain = std::all_of(arcs.begin() + rt.inputs, arcs.end(), [](const RunArc& a) {
+        rt.inputs = arcs.data() + spans[t][0];
+        rt.outputs = arcs.data() + spans[t][1];
+        rt.arcs_end = arcs.data() + spans[t][2];
+        rt.plain = std::all_of(rt.inputs, rt.arcs_end, [](const RunArc& a) {
             return a.kind == std::uint8_t(ArcKind::Normal) && a.constant && a.farbe == 0 && !a.shared;
         });
     }

@@ -28,16 +28,17 @@ struct RunArc {
 
 /// Where a transition's parts lie in the form's flat arrays: its arcs in RunForm::arcs (inputs,
 /// then outputs, each in list order), and in RunForm::suspects the transitions that its activation
-/// and its completion make suspects, in the order they are listed, each once.
+/// and its completion make suspects, in the order they are listed, each once. The spans point into
+/// the arrays, which stay as they are until the form is built again.
 struct RunTransition {
-    std::uint32_t inputs = 0;        // first input arc
-    std::uint32_t outputs = 0;       // first output arc; the inputs end here
-    std::uint32_t arcs_end = 0;      // the outputs end here
-    std::uint32_t after_start = 0;   // first suspect after an activation
-    std::uint32_t after_end = 0;     // first suspect after a completion (t itself not among them)
-    std::uint32_t suspects_end = 0;  // the suspects after a completion end here
-    bool own_lists = false;          // the two lists are there; else the places' lists are walked
-    tra* rec = nullptr;              // the transition's record
+    const RunArc* inputs = nullptr;       // first input arc
+    const RunArc* outputs = nullptr;      // first output arc; the inputs end here
+    const RunArc* arcs_end = nullptr;     // the outputs end here
+    const Index* after_start = nullptr;   // first suspect after an activation
+    const Index* after_end = nullptr;     // first suspect after a completion (t itself not among them)
+    const Index* suspects_end = nullptr;  // the suspects after a completion end here
+    tra* rec = nullptr;                   // the transition's record
+    bool own_lists = false;               // the two lists are there; else the places' lists are walked
     bool plain = false;  // every arc is a normal arc of a whole constant weight and colour 0, each
                          // place once on each side: the tests need no draw, no kind and no claims
 };
@@ -59,8 +60,8 @@ std::size_t bytes_of(const std::vector<T>& v) {
                        reinterpret_cast<const char*>(std::to_address(v.begin())));
 }
 
-/// The compact form of one net, and what it was built from.
-struct RunForm {
+/// What a form holds: the arrays and what they were built from.
+struct RunFormArrays {
     std::vector<RunArc> arcs;                // every transition's inputs, then its outputs
     std::vector<RunTransition> transitions;  // by transition number (0 unused)
     std::vector<RunPlace> places;            // by place number (0 unused)
@@ -77,6 +78,23 @@ struct RunForm {
     const kan* kan_data = nullptr;
     const pla* pla_data = nullptr;
     bool built = false;
+};
+
+/// The compact form of one net. Its transitions' spans point into its own arrays: a copy points
+/// them into its own (the reachability search keeps copies of a run), and a move keeps the arrays.
+struct RunForm : RunFormArrays {
+    RunForm() = default;
+    RunForm(const RunForm& other) : RunFormArrays(other) { rebase(other); }
+    RunForm(RunForm&&) noexcept = default;
+    RunForm& operator=(const RunForm& other) {
+        if (this != &other) {
+            RunFormArrays::operator=(other);
+            rebase(other);
+        }
+        return *this;
+    }
+    RunForm& operator=(RunForm&&) noexcept = default;
+    ~RunForm() = default;
 
     /// Builds the form of net.
     void build(Net& net);
@@ -89,6 +107,10 @@ struct RunForm {
                bytes_of(net.kan) != kan_bytes || bytes_of(net.pla) != pla_bytes ||
                net.tra.data() != tra_data || net.kan.data() != kan_data || net.pla.data() != pla_data;
     }
+
+  private:
+    /// Moves the spans copied from other's arrays into these.
+    void rebase(const RunForm& other);
 };
 
 }  // namespace quorla

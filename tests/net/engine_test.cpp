@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <span>
 
 #include "net/engine.h"
@@ -208,6 +210,41 @@ TEST(Engine, ConflictsFollowEditsMadeBetweenSteps) {
     const double da = double(run.net.tra[1].throughput) - a1;
     const double db = double(run.net.tra[2].throughput) - b1;
     EXPECT_NEAR(da / (da + db), 0.75, 0.01);
+}
+
+TEST(Engine, ACopiedRunGoesOnAsTheOriginalWouldHaveAfterTheOriginalIsGone) {
+    // The reachability search keeps copies of a run and goes on from them later; a copy, or a copy
+    // moved on, must not lean on the engine it was copied from.
+    const char* const text =
+        "p P 3 f\nm 0 2\np Q 2 f\n"
+        "t a e(3) 1 1\nv P k(1) 0\nz Q k(1) 0\n"
+        "t b e(2) 1 2\nv P k(1) 0\nz Q k(1) 0\n"
+        "t c e(4)\nv Q k(1) 0\nz P k(1) 0\n";
+    Net net = read_net(text);
+    std::optional<Engine> copy;
+    std::optional<Engine> moved;
+    {
+        const auto original = std::make_unique<Engine>(net);
+        original->rng.startseed = 21;
+        initrnd(original->rng);
+        original->initsim(false);
+        for (int i = 0; i < 300; ++i) original->timestep(false);
+        copy.emplace(*original);
+        Engine other(*original);
+        moved.emplace(std::move(other));
+    }
+    const Net at_copy = net;
+    for (Engine* run : {&*copy, &*moved}) {
+        net = at_copy;
+        NetRun reference(text);
+        for (int i = 0; i < 600; ++i) reference.engine.timestep(false);
+        for (int i = 0; i < 300; ++i) run->timestep(false);
+        EXPECT_EQ(run->time, reference.engine.time);
+        EXPECT_EQ(run->event, reference.engine.event);
+        for (Index t = 1; t <= 3; ++t) EXPECT_EQ(net.tra[t].throughput, reference.net.tra[t].throughput) << t;
+        for (Index p = 1; p <= 2; ++p) EXPECT_EQ(net.pla[p].markierung, reference.net.pla[p].markierung) << p;
+    }
+    EXPECT_GT(copy->event, 600);
 }
 
 TEST(Engine, StepModesAndTheEnd) {
