@@ -115,14 +115,15 @@ void Engine::putaktsuspect(const RunTransition& rt) {
     const RunPlace* const places = form_.places.data();
     const Index* const members = form_.members.data();
     if (rt.own_lists) {
-        for (const Index* m = rt.after_start; m != rt.after_end; ++m) suspect(*m);
+        const Index* const listed = form_.suspects.data();
+        for (std::uint32_t m = rt.after_start; m < rt.after_end; ++m) suspect(listed[m]);
     } else {
         walk_after_start(rt);
     }
     if (uncovered_.empty()) return;
     // Consumers of a queue whose next cluster the removal uncovered, in the order of the input arcs.
     for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
-        const Index p = a->place;
+        const Index p = form_.place_of(*a);
         if (P[p].markierung == 0 || !uncovered(p)) continue;
         const RunPlace& rp = places[p];
         for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
@@ -134,17 +135,17 @@ void Engine::walk_after_start(const RunTransition& rt) {
     const Index* const members = form_.members.data();
     // Producers into the places that t has just taken from.
     for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
-        const RunPlace& rp = places[a->place];
+        const RunPlace& rp = places[form_.place_of(*a)];
         for (std::uint32_t m = rp.producers; m < rp.few_testers; ++m) suspect(members[m]);
     }
     // Tests for few tokens, which the removal may now satisfy.
     for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
-        const RunPlace& rp = places[a->place];
+        const RunPlace& rp = places[form_.place_of(*a)];
         for (std::uint32_t m = rp.few_testers; m < rp.room_testers; ++m) suspect(members[m]);
     }
     // Tests of the free room, which t's reservation has just reduced.
     for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
-        const RunPlace& rp = places[a->place];
+        const RunPlace& rp = places[form_.place_of(*a)];
         for (std::uint32_t m = rp.room_testers; m < rp.consumers; ++m) suspect(members[m]);
     }
 }
@@ -156,12 +157,13 @@ void Engine::putdeaktsuspect(Index t, const RunTransition& rt) {
     rt.rec->test = true;
     note_suspect(*rt.rec);
     if (rt.own_lists) {
-        for (const Index* m = rt.after_end; m != rt.suspects_end; ++m) suspect(*m);
+        const Index* const listed = form_.suspects.data();
+        for (std::uint32_t m = rt.after_end; m < rt.suspects_end; ++m) suspect(listed[m]);
         return;
     }
     // Consumers of the places that have just received tokens.
     for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
-        const RunPlace& rp = places[a->place];
+        const RunPlace& rp = places[form_.place_of(*a)];
         for (std::uint32_t m = rp.consumers; m < rp.end; ++m) suspect(members[m]);
     }
 }

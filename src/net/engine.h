@@ -130,7 +130,7 @@ class Engine {
     std::uint32_t draw_weight(const RunArc& ra, const kan& arc);
     std::uint32_t sampled_weight(const kan& arc);
     void aktivierung(const RunTransition& rt);
-    bool took_from_bottom(const pla& place, Index p, std::uint32_t w, char discipline);
+    bool took_from_bottom(const pla& place, std::uint32_t w, char discipline);
     void take_tokens(Index p, Index farbe, std::uint32_t w, char discipline);
     void unlink(Index p, Index c);
     /// Whether c is the number of a working cluster: past the start clusters and in use. The start
@@ -146,7 +146,9 @@ class Engine {
         return false;
     }
     void deaktivierung(Index t, const RunTransition& rt);
-    void put_tokens(pla& place, Index p, Index farbe, std::uint32_t w);
+    void put_tokens(pla& place, Index farbe, std::uint32_t w);
+    /// The number of a place's record.
+    [[nodiscard]] Index number(const pla& place) const { return Index(&place - net_.pla.data()); }
     Index new_cluster(Index farbe, std::uint32_t size);
     void execprog(const tra& rec);
 

@@ -77,8 +77,7 @@ std::uint32_t Engine::available_in_all(const pla& place, Index farbe) const {
 
 std::uint32_t Engine::available_after_earlier(const RunTransition& rt, const RunArc& ra) {
     const pla* const P = net_.pla.data();
-    const kan* const K = net_.kan.data();
-    const Index p = ra.place;
+    const Index p = form_.place_of(ra);
     const pla& place = P[p];
     scratch_.clear();
     if (place.markierung > 0)
@@ -86,17 +85,16 @@ std::uint32_t Engine::available_after_earlier(const RunTransition& rt, const Run
             scratch_.push_back(clu_[std::size_t(c)]);
     // The earlier moving arcs of this place take what they weigh now.
     for (const RunArc* a = rt.inputs; a != &ra; ++a)
-        if (a->moving() && a->place == p)
-            take_from(scratch_, a->farbe, K[a->arc].gewicht, discipline_of(place, a->farbe));
+        if (a->moving() && a->at == ra.at)
+            take_from(scratch_, a->farbe, a->rec->gewicht, discipline_of(place, a->farbe));
     // An arc never sees more than it would alone.
     return std::min(available(p, ra.farbe), offered(scratch_, ra.farbe, char(place.queuetyp)));
 }
 
 std::uint32_t Engine::claimed_room(const RunTransition& rt, const RunArc& ra) const {
-    const kan* const K = net_.kan.data();
     std::uint64_t claimed = 0;
     for (const RunArc* a = rt.outputs; a != &ra; ++a)
-        if (a->moving() && a->place == ra.place) claimed += K[a->arc].gewicht;
+        if (a->moving() && a->at == ra.at) claimed += a->rec->gewicht;
     return std::uint32_t(std::min<std::uint64_t>(claimed, 0xffffffffu));
 }
 
@@ -131,16 +129,15 @@ bool Engine::plain_pass(const RunTransition& rt) {
 }
 
 bool Engine::inputs_pass(const RunTransition& rt) {
-    kan* const K = net_.kan.data();
     for (const RunArc* a = rt.inputs; a != rt.outputs; ++a) {
         const RunArc& ra = *a;
-        kan& arc = K[ra.arc];
+        kan& arc = *ra.rec;
         const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
         arc.loss = 0;
         // Test arcs see the place as it stands; moving arcs what the arcs before them leave.
         const std::uint32_t avail =
-            ra.moving() && ra.shared ? available_after_earlier(rt, ra) : available(ra.place, ra.farbe);
+            ra.moving() && ra.shared ? available_after_earlier(rt, ra) : available_at(*ra.at, ra.farbe);
         bool pass = true;
         switch (ArcKind(ra.kind)) {
             case ArcKind::TestLess:
@@ -168,15 +165,13 @@ bool Engine::inputs_pass(const RunTransition& rt) {
 }
 
 bool Engine::outputs_pass(const RunTransition& rt) {
-    kan* const K = net_.kan.data();
-    const pla* const P = net_.pla.data();
     for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a) {
         const RunArc& ra = *a;
-        kan& arc = K[ra.arc];
+        kan& arc = *ra.rec;
         const std::uint32_t w = draw_weight(ra, arc);
         arc.gewicht = w;
         arc.loss = 0;
-        const pla& place = P[ra.place];
+        const pla& place = *ra.at;
         std::int64_t held = std::int64_t(place.markierung) + place.reserviert;
         // Moving arcs see the room that the arcs before them leave.
         if (ra.moving() && ra.shared) held += claimed_room(rt, ra);
@@ -222,7 +217,7 @@ void Engine::aktivierung(const RunTransition& rt) {
             messplatz(net_, watch, time, arc, place, Flow::Out);
             const std::uint32_t w = std::min(arc.gewicht, place.markierung);
             place.markierung -= w;
-            if (w > 0 && !took_from_bottom(place, ra.place, w, 'f')) take_tokens(ra.place, 0, w, 'f');
+            if (w > 0 && !took_from_bottom(place, w, 'f')) take_tokens(form_.place_of(ra), 0, w, 'f');
             arc.gewicht = 0;
         }
     }
@@ -235,8 +230,8 @@ void Engine::aktivierung(const RunTransition& rt) {
         const std::uint32_t w = std::min(arc.gewicht, place.markierung);
         place.markierung -= w;
         const char discipline = discipline_of(place, ra.farbe);
-        if (w > 0 && !took_from_bottom(place, ra.place, w, discipline))
-            take_tokens(ra.place, ra.farbe, w, discipline);
+        if (w > 0 && !took_from_bottom(place, w, discipline))
+            take_tokens(form_.place_of(ra), ra.farbe, w, discipline);
         if (takes_from_bottom(discipline)) arc.gewicht = 0;
     }
     // The bounds are read once: the stores below could otherwise be taken to change them.
@@ -267,7 +262,7 @@ void Engine::unlink(Index p, Index c) {
     packcluster(c);
 }
 
-inline bool Engine::took_from_bottom(const pla& place, Index p, std::uint32_t w, char discipline) {
+inline bool Engine::took_from_bottom(const pla& place, std::uint32_t w, char discipline) {
     const Index c = place.markzeigbot;
     if (!takes_from_bottom(discipline) || !working(c) || w > clu_[c].size) return false;
     // The common cases: the bottom cluster holds more than the arc takes, or it is the queue's
@@ -279,7 +274,10 @@ inline bool Engine::took_from_bottom(const pla& place, Index p, std::uint32_t w,
     }
     if (bottom.nextcluster > 0 || bottom.lastcluster > 0) return false;
     const bool queue = place.queuetyp == QueueType::Fifo || place.queuetyp == QueueType::Lifo;
-    if (queue && place.markierung > 0 && !uncovered(p)) uncovered_.push_back(p);
+    if (queue && place.markierung > 0) {
+        const Index p = number(place);
+        if (!uncovered(p)) uncovered_.push_back(p);
+    }
     packcluster(c);
     return true;
 }
@@ -318,15 +316,15 @@ void Engine::deaktivierung(Index t, const RunTransition& rt) {
         if (ra.moving()) messplatz(net_, watch, time, arc, place, Flow::In);
         const std::uint32_t w = arc.gewicht;
         if (w == 0) continue;
-        put_tokens(place, ra.place, ra.farbe, w);
+        put_tokens(place, ra.farbe, w);
         place.reserviert -= std::min(place.reserviert, w);
         place.markierung += w;
         place.limit = std::max(place.limit, place.markierung);
     }
 }
 
-void Engine::put_tokens(pla& place, Index p, Index farbe, std::uint32_t w) {
-    const std::int64_t end = -std::int64_t(p);
+void Engine::put_tokens(pla& place, Index farbe, std::uint32_t w) {
+    const std::int64_t end = -std::int64_t(number(place));
     if (place.markierung == 0) {
         const Index c = new_cluster(farbe, w);
         clu_[c].lastcluster = clu_[c].nextcluster = end;

@@ -1,7 +1,6 @@
 #include "net/runform.h"
 
 #include <algorithm>
-#include <array>
 
 namespace quorla {
 
@@ -22,19 +21,25 @@ void add_arcs(Net& net, Index head, std::vector<RunArc>& arcs) {
         ++walked;
         const kan& rec = net.kan[a];
         const bool constant = whole_constant(rec);
-        RunArc arc{a,
-                   rec.platzzeiger,
-                   rec.farbe,
-                   constant ? std::uint32_t(rec.parameter1) : 0,
+        RunArc arc{net.kan.data() + a,
+                   net.pla.data() + rec.platzzeiger,
+                   std::uint16_t(std::min<Index>(rec.farbe, 0xffff)),
+                   constant ? std::uint16_t(rec.parameter1) : std::uint16_t(0),
                    std::uint8_t(rec.kind()),
                    constant,
-                   false,
-                   net.kan.data() + a,
-                   net.pla.data() + rec.platzzeiger};
+                   false};
         for (std::size_t i = first; i < arcs.size() && !arc.shared; ++i)
-            arc.shared = arcs[i].moving() && arcs[i].place == arc.place;
+            arc.shared = arcs[i].moving() && arcs[i].at == arc.at;
         arcs.push_back(arc);
     }
+}
+
+/// How many arcs add_arcs takes from a list.
+std::size_t list_length(const Net& net, Index head) {
+    std::size_t walked = 0;
+    for (Index a = head; a != 0 && a < net.kan.size() && walked < net.kan.size(); a = net.kan[a].tnextkante)
+        ++walked;
+    return walked;
 }
 
 /// Builds the place lists: each list walks the place's arcs and keeps the transitions that `keep`
@@ -84,38 +89,26 @@ void RunForm::add_suspect_lists(std::size_t count) {
                 suspects.push_back(members[m]);
             }
     };
-    // Positions first: the list grows while it is made, and the spans point into it at the end.
-    struct Span {
-        std::size_t start = 0, end = 0, last = 0;
-    };
-    std::vector<Span> spans(count);
     const std::size_t budget = suspect_budget(count, nkan);
     for (Index t = 1; t < count; ++t) {
         RunTransition& rt = transitions[t];
-        Span& span = spans[t];
-        span.start = suspects.size();
+        // Within the budget, which a 32-bit count holds.
+        rt.after_start = std::uint32_t(suspects.size());
         ++stamp;
         for (const RunArc* a = rt.inputs; a != rt.outputs; ++a)
-            take(places[a->place].producers, places[a->place].few_testers);
+            take(places[place_of(*a)].producers, places[place_of(*a)].few_testers);
         for (const RunArc* a = rt.inputs; a != rt.outputs; ++a)
-            take(places[a->place].few_testers, places[a->place].room_testers);
+            take(places[place_of(*a)].few_testers, places[place_of(*a)].room_testers);
         for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a)
-            take(places[a->place].room_testers, places[a->place].consumers);
-        span.end = suspects.size();
+            take(places[place_of(*a)].room_testers, places[place_of(*a)].consumers);
+        rt.after_end = std::uint32_t(suspects.size());
         ++stamp;
         seen[t] = stamp;  // listed first, whatever its flag
         for (const RunArc* a = rt.outputs; a != rt.arcs_end; ++a)
-            take(places[a->place].consumers, places[a->place].end);
-        span.last = suspects.size();
+            take(places[place_of(*a)].consumers, places[place_of(*a)].end);
+        rt.suspects_end = std::uint32_t(suspects.size());
         rt.own_lists = suspects.size() <= budget;
-        if (!rt.own_lists) suspects.resize(span.start);
-    }
-    for (Index t = 1; t < count; ++t) {
-        RunTransition& rt = transitions[t];
-        if (!rt.own_lists) continue;
-        rt.after_start = suspects.data() + spans[t].start;
-        rt.after_end = suspects.data() + spans[t].end;
-        rt.suspects_end = suspects.data() + spans[t].last;
+        if (!rt.own_lists) suspects.resize(rt.after_start);
     }
 }
 
@@ -123,38 +116,30 @@ void RunForm::rebase(const RunForm& other) {
     const auto arc = [&](const RunArc* at) {
         return at == nullptr ? at : arcs.data() + (at - other.arcs.data());
     };
-    const auto listed = [&](const Index* at) {
-        return at == nullptr ? at : suspects.data() + (at - other.suspects.data());
-    };
     for (RunTransition& rt : transitions) {
         rt.inputs = arc(rt.inputs);
         rt.outputs = arc(rt.outputs);
         rt.arcs_end = arc(rt.arcs_end);
-        rt.after_start = listed(rt.after_start);
-        rt.after_end = listed(rt.after_end);
-        rt.suspects_end = listed(rt.suspects_end);
     }
 }
 
 void RunForm::build(Net& net) {
+    std::size_t total = 0;
+    for (Index t = 1; t < net.tra.size(); ++t)
+        total += list_length(net, net.tra[t].eingkante) + list_length(net, net.tra[t].ausgkante);
+    // Room for every arc at once: the array never moves while it is made, so the spans point into
+    // it from the start.
     arcs.clear();
+    arcs.reserve(total);
     transitions.assign(net.tra.size(), RunTransition{});
-    // Positions first: the arcs' array grows while it is made, and the spans point into it at the end.
-    std::vector<std::array<std::size_t, 3>> spans(net.tra.size());
-    for (Index t = 1; t < net.tra.size(); ++t) {
-        std::array<std::size_t, 3>& span = spans[t];
-        span[0] = arcs.size();
-        add_arcs(net, net.tra[t].eingkante, arcs);
-        span[1] = arcs.size();
-        add_arcs(net, net.tra[t].ausgkante, arcs);
-        span[2] = arcs.size();
-    }
     for (Index t = 1; t < net.tra.size(); ++t) {
         RunTransition& rt = transitions[t];
         rt.rec = &net.tra[t];
-        rt.inputs = arcs.data() + spans[t][0];
-        rt.outputs = arcs.data() + spans[t][1];
-        rt.arcs_end = arcs.data() + spans[t][2];
+        rt.inputs = arcs.data() + arcs.size();
+        add_arcs(net, net.tra[t].eingkante, arcs);
+        rt.outputs = arcs.data() + arcs.size();
+        add_arcs(net, net.tra[t].ausgkante, arcs);
+        rt.arcs_end = arcs.data() + arcs.size();
         rt.plain = std::all_of(rt.inputs, rt.arcs_end, [](const RunArc& a) {
             return a.kind == std::uint8_t(ArcKind::Normal) && a.constant && a.farbe == 0 && !a.shared;
         });

@@ -14,31 +14,29 @@ namespace quorla {
 
 /// One arc of a transition, in the order of the transition's list.
 struct RunArc {
-    Index arc = 0;             // the arc record
-    Index place = 0;           // its place
-    Index farbe = 0;           // its colour
-    std::uint32_t weight = 0;  // the weight when it is a whole constant within range
+    kan* rec = nullptr;        // the arc record
+    pla* at = nullptr;         // its place's record
+    std::uint16_t farbe = 0;   // its colour (there are at most a few hundred)
+    std::uint16_t weight = 0;  // the weight when it is a whole constant within range
     std::uint8_t kind = 0;     // the arc's kind without the direction (values above 4 pass always)
     bool constant = false;     // the weight is that constant and needs no draw
     bool shared = false;       // an earlier moving arc on the same side of the transition has this place
-    kan* rec = nullptr;        // the arc record and its place's, where the steps reach them directly
-    pla* at = nullptr;
     bool moving() const { return kind > std::uint8_t(ArcKind::TestGreater); }
 };
 
 /// Where a transition's parts lie in the form's flat arrays: its arcs in RunForm::arcs (inputs,
 /// then outputs, each in list order), and in RunForm::suspects the transitions that its activation
-/// and its completion make suspects, in the order they are listed, each once. The spans point into
-/// the arrays, which stay as they are until the form is built again.
+/// and its completion make suspects, in the order they are listed, each once. The arcs' spans point
+/// into their array, which stays as it is until the form is built again.
 struct RunTransition {
-    const RunArc* inputs = nullptr;       // first input arc
-    const RunArc* outputs = nullptr;      // first output arc; the inputs end here
-    const RunArc* arcs_end = nullptr;     // the outputs end here
-    const Index* after_start = nullptr;   // first suspect after an activation
-    const Index* after_end = nullptr;     // first suspect after a completion (t itself not among them)
-    const Index* suspects_end = nullptr;  // the suspects after a completion end here
-    tra* rec = nullptr;                   // the transition's record
-    bool own_lists = false;               // the two lists are there; else the places' lists are walked
+    const RunArc* inputs = nullptr;    // first input arc
+    const RunArc* outputs = nullptr;   // first output arc; the inputs end here
+    const RunArc* arcs_end = nullptr;  // the outputs end here
+    tra* rec = nullptr;                // the transition's record
+    std::uint32_t after_start = 0;     // first suspect after an activation
+    std::uint32_t after_end = 0;       // first suspect after a completion (t itself not among them)
+    std::uint32_t suspects_end = 0;    // the suspects after a completion end here
+    bool own_lists = false;            // the two lists are there; else the places' lists are walked
     bool plain = false;  // every arc is a normal arc of a whole constant weight and colour 0, each
                          // place once on each side: the tests need no draw, no kind and no claims
 };
@@ -80,8 +78,8 @@ struct RunFormArrays {
     bool built = false;
 };
 
-/// The compact form of one net. Its transitions' spans point into its own arrays: a copy points
-/// them into its own (the reachability search keeps copies of a run), and a move keeps the arrays.
+/// The compact form of one net. Its transitions' arcs point into its own array: a copy points them
+/// into its own (the reachability search keeps copies of a run), and a move keeps the arrays.
 struct RunForm : RunFormArrays {
     RunForm() = default;
     RunForm(const RunForm& other) : RunFormArrays(other) { rebase(other); }
@@ -98,6 +96,8 @@ struct RunForm : RunFormArrays {
 
     /// Builds the form of net.
     void build(Net& net);
+    /// The number of an arc's place.
+    [[nodiscard]] Index place_of(const RunArc& arc) const { return Index(arc.at - pla_data); }
     /// Builds the transitions' suspect lists from the place lists, within a budget.
     void add_suspect_lists(std::size_t count);
     /// True when the net may have changed since the form was built.
