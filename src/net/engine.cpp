@@ -166,10 +166,13 @@ void Engine::getspeed() {
     seqnr = seqnr_before;
 }
 
+bool Engine::shows_events() const {
+    return observer_ != nullptr &&
+           (steptyp == StepType::Event || steptyp == StepType::Step || steptyp == StepType::RunSlow);
+}
+
 void Engine::shown(Index t) {
-    if (observer_ == nullptr) return;
-    if (steptyp == StepType::Event || steptyp == StepType::Step || steptyp == StepType::RunSlow)
-        observer_->showevent(t);
+    if (shows_events()) observer_->showevent(t);
 }
 
 bool Engine::complete_due(bool single) {
@@ -219,6 +222,8 @@ void Engine::end_of_step() {
 
 // Flattened: the work of a step is inlined whole, which keeps the fast run's loop in one piece.
 [[gnu::flatten]] void Engine::whole_steps(std::int64_t steps, std::int64_t until) {
+    // The button that drives the run stays the same through the call.
+    const bool show = shows_events();
     do {
         if (kon_.empty() && kal_.empty()) {
             eos = RunEnd::Dead;
@@ -233,7 +238,7 @@ void Engine::end_of_step() {
             deaktivierung(transnr, rt);
             putdeaktsuspect(transnr, rt);
             ++event;
-            shown(transnr);
+            if (show) observer_->showevent(transnr);
         }
         zeitsprung_ = jump;
         while (!kon_.empty()) {
@@ -250,7 +255,7 @@ void Engine::end_of_step() {
             aktivierung(rt);
             putaktsuspect(rt);
             ++event;
-            shown(transnr);
+            if (show) observer_->showevent(transnr);
         }
         end_of_step();
     } while (--steps > 0 && event < until && eos == RunEnd::Running);

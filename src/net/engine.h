@@ -174,6 +174,7 @@ class Engine {
     bool complete_due(bool single);
     bool start_suspects(bool single);
     void end_of_step();
+    [[nodiscard]] bool shows_events() const;
     void shown(Index t);
 
     Net& net_;

@@ -237,7 +237,7 @@ void Engine::aktivierung(const RunTransition& rt) {
     // The bounds are read once: the stores below could otherwise be taken to change them.
     for (const RunArc *a = rt.outputs, *end = rt.arcs_end; a != end; ++a)
         a->at->reserviert += a->rec->gewicht;
-    execprog(*rt.rec);
+    if (rt.program) execprog(*rt.rec);
 }
 
 void Engine::unlink(Index p, Index c) {

@@ -135,6 +135,7 @@ void RunForm::build(Net& net) {
     for (Index t = 1; t < net.tra.size(); ++t) {
         RunTransition& rt = transitions[t];
         rt.rec = &net.tra[t];
+        rt.program = !net.tra[t].name.empty() && net.tra[t].name[0] == '#';
         rt.inputs = arcs.data() + arcs.size();
         add_arcs(net, net.tra[t].eingkante, arcs);
         rt.outputs = arcs.data() + arcs.size();

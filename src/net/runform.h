@@ -37,6 +37,7 @@ struct RunTransition {
     std::uint32_t after_end = 0;       // first suspect after a completion (t itself not among them)
     std::uint32_t suspects_end = 0;    // the suspects after a completion end here
     bool own_lists = false;            // the two lists are there; else the places' lists are walked
+    bool program = false;              // its name starts an external program at each activation
     bool plain = false;  // every arc is a normal arc of a whole constant weight and colour 0, each
                          // place once on each side: the tests need no draw, no kind and no claims
 };
