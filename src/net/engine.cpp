@@ -175,13 +175,29 @@ void Engine::shown(Index t) {
     if (shows_events()) observer_->showevent(t);
 }
 
+inline void Engine::complete_next(bool& jump) {
+    transnr = getcalentry(jump);
+    const RunTransition& rt = form_.transitions[transnr];
+    deaktivierung(transnr, rt);
+    putdeaktsuspect(transnr, rt);
+    ++event;
+}
+
+inline Engine::Start Engine::start_last() {
+    transnr = kon_.back();
+    kon_.pop_back();
+    const RunTransition& rt = form_.transitions[transnr];
+    if (!konzessionstest(rt)) return Start::Disabled;
+    if (!putcalentry(transnr, rt)) return Start::OutOfRange;
+    aktivierung(rt);
+    putaktsuspect(rt);
+    ++event;
+    return Start::Started;
+}
+
 bool Engine::complete_due(bool single) {
     while (!kal_.empty() && !zeitsprung_) {
-        transnr = getcalentry(zeitsprung_);
-        const RunTransition& rt = form_.transitions[transnr];
-        deaktivierung(transnr, rt);
-        putdeaktsuspect(transnr, rt);
-        ++event;
+        complete_next(zeitsprung_);
         shown(transnr);
         if (single) return false;
     }
@@ -193,14 +209,9 @@ bool Engine::start_suspects(bool single) {
     while (!kon_.empty()) {
         const std::size_t pkon = kon_.size();
         if (pkon > 1 || anac) select(pkon);
-        transnr = kon_.back();
-        kon_.pop_back();
-        const RunTransition& rt = form_.transitions[transnr];
-        if (!konzessionstest(rt)) continue;
-        if (!putcalentry(transnr, rt)) return false;
-        aktivierung(rt);
-        putaktsuspect(rt);
-        ++event;
+        const Start started = start_last();
+        if (started == Start::Disabled) continue;
+        if (started == Start::OutOfRange) return false;
         shown(transnr);
         if (anac && !kal_.empty()) break;
         if (single) return false;
@@ -233,28 +244,19 @@ void Engine::end_of_step() {
         ++takt;
         bool jump = false;
         while (!kal_.empty() && !jump) {
-            transnr = getcalentry(jump);
-            const RunTransition& rt = form_.transitions[transnr];
-            deaktivierung(transnr, rt);
-            putdeaktsuspect(transnr, rt);
-            ++event;
+            complete_next(jump);
             if (show) observer_->showevent(transnr);
         }
         zeitsprung_ = jump;
         while (!kon_.empty()) {
             const std::size_t pkon = kon_.size();
             if (pkon > 1) select(pkon);
-            transnr = kon_.back();
-            kon_.pop_back();
-            const RunTransition& rt = form_.transitions[transnr];
-            if (!konzessionstest(rt)) continue;
-            if (!putcalentry(transnr, rt)) {
+            const Start started = start_last();
+            if (started == Start::Disabled) continue;
+            if (started == Start::OutOfRange) {
                 stepphase = 2;
                 return;
             }
-            aktivierung(rt);
-            putaktsuspect(rt);
-            ++event;
             if (show) observer_->showevent(transnr);
         }
         end_of_step();

@@ -170,6 +170,11 @@ class Engine {
     // bookkeeping (and without the replay's stop after each activation): at most `steps` of them,
     // until the events reach `until` or the run ends.
     void whole_steps(std::int64_t steps, std::int64_t until);
+    /// The next completion due now; jump tells whether the one after it lies at a later time.
+    void complete_next(bool& jump);
+    /// The suspect at the end of the list leaves it, and starts when it is enabled.
+    enum class Start : std::uint8_t { Disabled, Started, OutOfRange };
+    Start start_last();
     void phase_step(bool single);
     bool complete_due(bool single);
     bool start_suspects(bool single);
