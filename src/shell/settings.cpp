@@ -67,7 +67,7 @@ std::string settings_text(const SettingsRefs& s, const std::string& filename, co
     const std::vector<std::string> lines = {tf(e.rast),
                                             std::to_string(e.scrfx),
                                             std::to_string(s.display.speedr),
-                                            xstr(s.display.viewspeed, 10, 10),
+                                            xstr_full(s.display.viewspeed, 10, 10),
                                             tf(e.loadc),
                                             tf(e.infoc),
                                             tf(e.tokenc),

@@ -58,6 +58,15 @@ TEST_F(SettingsFile, EveryChangedSettingSurvivesWritingAndReading) {
     EXPECT_EQ(back.editor.colours.celement, tk.colours.cedge1);
 }
 
+TEST_F(SettingsFile, TheDelayKeepsItsTenDigitsWhateverItsSize) {
+    for (const double delay : {0.000123456789, 12345.6789, 0.5}) {
+        all.display.viewspeed = delay;
+        AllSettings back;
+        read_settings(all.text(), back.refs());
+        EXPECT_EQ(back.display.viewspeed, delay);
+    }
+}
+
 TEST_F(SettingsFile, ShortFileRepeatsTheLastBoolean) {
     auto lines = default_lines();
     lines[15] = "TRUE";  // line 16, fast start
