@@ -265,7 +265,7 @@ TEST_F(FileMenu, ASaveShowsItsProgressStripAndTakesItAway) {
 
 TEST_F(FileMenu, QuitSavesTheSettingsAndEndsTheProgram) {
     app.settings.saveinic = true;
-    app.editor_settings.scrfx = 50;
+    app.view.scrfx = 50;
     host.key('Q');
     EXPECT_THROW(filemenu(app), ProgramExit);
     EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "50");
