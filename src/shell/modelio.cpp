@@ -99,6 +99,7 @@ bool save_model_as(App& app, const std::string& dir, const std::string& name) {
     app.shellstate.saved_dir = directory_part(file);
     app.shellstate.load_failed = false;
     app.modify2 = app.modify3 = false;
+    show_model_name(app);  // a backup, or a name without its extension, was saved as the .pel file
     return true;
 }
 
@@ -132,6 +133,13 @@ void draw_scroll_bars(App& app) {
     (void)slider(tk, v.xpix2 + 1, v.ypix1, 22, v.ypix2 - v.ypix1 + 2, v.dfy, v.scrfy, kGridCells, 1);
     (void)slider(tk, v.xpix1 - 2, v.ypix2 + 1, v.xpix2 - v.xpix1 + 4, 20, v.dfx, v.scrfx, kGridCells, 2);
     tk.dialog.first = first;
+}
+
+void show_model_name(App& app) {
+    DrawStateGuard guard(app.tk.screen);
+    app.tk.screen.set_full_viewport();  // the status line, wherever the save was asked for
+    EditorContext c = app.editor_context();
+    showstep2(c);
 }
 
 void redraw_model(App& app) {

@@ -31,6 +31,8 @@ void after_model_change(App& app);
 /// Draws the net area's two scroll bars for the current zoom and scroll position.
 void draw_scroll_bars(App& app);
 
+/// Shows the model's file name on the status line.
+void show_model_name(App& app);
 /// Redraws the net, its scroll bars and the status line.
 void redraw_model(App& app);
 
