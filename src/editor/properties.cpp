@@ -414,16 +414,19 @@ bool pass(EditorContext& c) {
 
 /// Paints (or erases, with erase set) the selected element. One outside the view is not drawn,
 /// nor erased: its picture would fall beside the net area, over the scroll bar and the status line.
+/// A place or transition is painted with its arcs, as the full redraw paints it, so that its outline
+/// does not cover the tips of its arcs; with a window open only the element, for arcs may run under it.
 void paint_selected(EditorContext& c, bool erase) {
     const Index n = c.ed.movepos;
     const View& v = c.view;
+    const bool arcs = nwin(c.tk) == 0;
     switch (c.ed.movetyp) {
         case Selection::Place:
-            if (!erase) paintplatz(c, n);
+            if (!erase) arcs ? paintplatzk(c, n) : paintplatz(c, n);
             if (erase && v.visible(c.net.pla[n].x, c.net.pla[n].y)) eraseplatz(c, n);
             break;
         case Selection::Transition:
-            if (!erase) painttrans(c, n);
+            if (!erase) arcs ? painttransk(c, n) : painttrans(c, n);
             if (erase && v.visible(c.net.tra[n].x, c.net.tra[n].y)) erasetrans(c, n);
             break;
         case Selection::InputArc:
@@ -483,6 +486,7 @@ void run_window(EditorContext& c) {
     }
     tk.windows.win[std::size_t(c.ed.paramflag)].back = true;
     activewindow(tk, 0);
+    tk.dialog.first = true;  // the editor's controls draw themselves anew over what the dialog used
     if (changed) c.doc.modify2 = true;
 }
 
