@@ -39,16 +39,8 @@ void Engine::anfangsbelegung() {
 }
 
 void Engine::refresh_form() {
-    if (!form_.stale(net_)) return;
-    form_.build(net_);
-    // An edit can enable a transition that nothing in the run would test again (a place's room
-    // raised, a blocking arc or place deleted): every transition is tested at the next step.
-    tra* const T = net_.tra.data();
-    for (Index t = 1; t <= net_.ntra(); ++t) {
-        if (T[t].test) continue;
-        T[t].test = true;
-        kon_.push_back(t);
-    }
+    // The edits that can enable a transition have listed what they touched (runedits.cpp).
+    if (form_.stale(net_)) form_.build(net_);
 }
 
 void Engine::initsim(bool automatic) {

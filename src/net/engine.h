@@ -93,6 +93,14 @@ class Engine {
     void drop_tokens(Index p);
     /// Place `from` now has the number `to`: the ends of its token queue follow.
     void renumber_place(Index from, Index to);
+    /// Edits that may let a transition start which the run would not test again. Each lists only
+    /// what the edit touched, so that an edit elsewhere leaves the suspects and every later draw as
+    /// they were. Transition t itself (an arc of it changed or went):
+    void retest(Index t);
+    /// The transitions that put tokens into place p (its capacity changed):
+    void retest_producers(Index p);
+    /// The transitions that take tokens from place p (its queue discipline changed):
+    void retest_consumers(Index p);
 
   private:
     struct CalendarEntry {
