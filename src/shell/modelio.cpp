@@ -25,14 +25,16 @@ bool has_unplaced(const Net& net) {
     return false;
 }
 
-/// Sets up a freshly loaded net: placing, benchmark, seeds, the run and the view.
+/// Sets up a freshly loaded net: placing, the view, benchmark, seeds and the run. A net that
+/// settles is on the screen first: its settling may take long, and shows that it waits.
 void start_loaded_model(App& app) {
     EditorContext c = app.editor_context();
     if (app.editor_settings.loadc && has_unplaced(app.net)) autoplace(c, false);
+    autozoom(app.net, app.view);
+    if (app.net.settle > 0) redraw_model(app);
     app.engine.getspeed();
     initrnd(app.engine.rng);
     app.engine.initsim(false);
-    autozoom(app.net, app.view);
 }
 
 /// The remarks work file in the current directory, erased at the end of the run. It is a copy for
@@ -68,9 +70,9 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     app.syntax = r.error.has_value();
     app.shellstate.load_failed = !r.loaded();
     if (!r.opened) clearmodel(app.net);
+    after_model_change(app);  // no window of the model before stays over the new one
     if (r.loaded()) start_loaded_model(app);
     if (!r.loaded()) app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
-    after_model_change(app);
     if (!r.opened) ok(app.tk, 215, 205, "Can`t open file");
     if (r.error) {
         app.shellstate.linenr = r.error->line;

@@ -125,7 +125,9 @@ class Recorder : public EngineObserver {
     }
     void wait_ms(std::int64_t ms) override { waits.push_back(ms); }
     /// The user breaks settling off after 300 steps, as in the reference.
-    bool break_settling(bool) override { return ++settling_steps == 300; }
+    SettlingAnswer break_settling(bool) override {
+        return ++settling_steps == 300 ? SettlingAnswer::Break : SettlingAnswer::NoInput;
+    }
     void eosmessage() override { ++eos_messages; }
     void execprog(const std::string& program, const std::string& arguments) override {
         programs.push_back(program + " " + arguments);
@@ -188,7 +190,6 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     }
     ReferenceSim ref(net);
     ref.maxauto = run.maxauto;
-    ref.autosettling_broken = run.autosettling_broken;
     ref.memo = run.watch.memo;
     ref.memo1 = run.watch.memo1;
     ref.memo2 = run.watch.memo2;

@@ -74,6 +74,10 @@ bool SolvePoll::should_break() {
     serve_close();
     const bool asked = poll_.take_input([this](int k) { return !serve_hot_key(tk_) && breaks_run(k); });
     if (!asked) return false;
+    return confirm_break();
+}
+
+bool SolvePoll::confirm_break() {
     const bool broken = !cancel(tk_, x_, y_, question_);
     poll_.restart();
     return broken;
