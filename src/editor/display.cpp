@@ -76,7 +76,7 @@ void NetDisplay::begin_settling(bool automatic) {
 
 void NetDisplay::show_settling_wait() {
     EditorContext& c = *ctx_;
-    settling_strip_ = std::make_unique<ProgressStrip>(c.tk, "Settling ...  a key breaks it off");
+    settling_strip_ = std::make_unique<ProgressStrip>(c.tk, "Settling ... a key breaks");
     const Comp settle = c.net.settle;
     const auto fraction = [&c, settle] {
         showprogress(c.tk, std::clamp(double(c.engine.time) / double(settle), 0.0, 1.0));
