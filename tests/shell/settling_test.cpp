@@ -2,6 +2,7 @@
 // answer that drops the model's settling time marks the model changed.
 #include <set>
 
+#include "analysis/analysis.h"
 #include "editor/elements.h"
 #include "shell/app_fixture.h"
 #include "shell/modelio.h"
@@ -74,6 +75,28 @@ TEST_F(Settling, TheFirstTransitionOfANewModelSettlesVisiblyUntilAKey) {
             colours.insert(tk.screen.get_pixel(x, y));
         }
     EXPECT_GT(colours.size(), 1u);
+}
+
+TEST_F(Settling, AKeyDuringAutomaticSettlingReachesTheSolvesOwnBreakWhenTheSettlingIsNotBroken) {
+    // The queue grows for ever, so automatic settling never sees the trend end.
+    put_file(dir + "grows.pel",
+             "p queue 65535 r\nt arrive e(5)\nz queue k(1) 1\nt serve e(50)\nv queue k(1) 1\n");
+    ASSERT_TRUE(open_model_file(app, dir, "grows.pel"));
+    app.analysis_state.mean.measure = {4, 2};  // Utilisation
+    app.analysis_state.mean.element = {2, 0};  // of serve
+    app.analysis_state.estimation.settlingc = true;
+    ShellAnalysisServices analysis(app);
+    app.display.attach(context.get());
+    std::vector<bool> strip_open;
+    host.click(120 + 257 + 32, 120 + 235 + 10);  // Solve
+    host.after(0).key(' ').key(Key::Escape);     // "Break AutoSettling": Cancel
+    host.then([&] { strip_open.push_back(tk.progwin != 0); }).key(Key::Enter);  // "Break Simulation": Ok
+    host.click(120 + 333 + 32, 120 + 235 + 10);                                 // Exit
+    solvemean(AnalysisContext{tk, app.net, app.engine, app.analysis_state, analysis});
+    app.display.attach(nullptr);
+    EXPECT_TRUE(app.engine.run_broken);
+    EXPECT_EQ(app.analysis_state.curves.curvenr, 0);  // a broken Solve adds no bar
+    EXPECT_EQ(strip_open, std::vector<bool>{true});   // the Solve's own strip, no second one
 }
 
 }  // namespace
