@@ -74,6 +74,7 @@ std::int64_t required_runs(double dx, double exactw, double ex) {
 
 Estimate getsample(Engine& engine, Net& net, const EstimationSettings& settings, RunControl& control,
                    ProgressSpan span) {
+    const RunBreakScope scope(engine, control);
     Estimate est;
     est.dx = 0;
     double s1 = 0;
@@ -86,6 +87,10 @@ Estimate getsample(Engine& engine, Net& net, const EstimationSettings& settings,
         const double d = l <= 2 ? 0 : 1;
         control.progress((span.start + double(l) / double(n) * d) / span.divisor);
         start_run(engine, net, settings, l);
+        if (engine.run_broken) {
+            est.outcome = RunOutcome::Broken;
+            return est;
+        }
         est.outcome = probe(engine, settings, control);
         if (est.outcome != RunOutcome::Done) return est;
         const float v = point(net, engine.watch, engine.time, engine.watch.fxy, engine.watch.messnr);

@@ -114,8 +114,14 @@ Histogram make_histogram(const Observations& obs, int nkla) {
 }
 
 Histogram distribution(Engine& engine, Net& net, int nx, int nkla, RunControl& control) {
+    const RunBreakScope scope(engine, control);
     initrnd(engine.rng);
     engine.initsim(false);
+    if (engine.run_broken) {
+        Histogram broken;
+        broken.outcome = RunOutcome::Broken;
+        return broken;
+    }
     engine.watch.memo = 0;
     engine.watch.memo1 = 0;
     engine.watch.memo2 = 0;

@@ -13,6 +13,9 @@ struct AnalysisServices {
     /// Redraws the main screen after a full-screen picture: menu bar with its title, status line and
     /// tool bar, zoom buttons and scroll bars, the net area.
     virtual void rebuildscreen() = 0;
+    /// A dialog of the analysis changed the model (the settling time that its file holds): the
+    /// question "SAVE EDITS ?" asks before it is replaced.
+    virtual void model_changed() = 0;
     /// The model directory, with a trailing separator: where result files and the report are written.
     [[nodiscard]] virtual std::string model_directory() = 0;
 };

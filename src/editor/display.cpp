@@ -1,5 +1,6 @@
 #include "editor/display.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "editor/editor.h"
@@ -7,6 +8,7 @@
 #include "platform/clock.h"
 #include "platform/process.h"
 #include "toolkit/dialog.h"
+#include "toolkit/exit.h"
 #include "toolkit/poll.h"
 
 namespace quorla {
@@ -56,14 +58,61 @@ void NetDisplay::wait_ms(std::int64_t ms) {
         delay(tk, int(std::min<std::int64_t>(end - now, 100)));
 }
 
-bool NetDisplay::break_settling(bool automatic) {
-    if (ctx_ == nullptr) return false;
+void NetDisplay::begin_settling(bool automatic) {
+    (void)automatic;
+    if (ctx_ == nullptr) return;
+    EditorContext& c = *ctx_;
+    Toolkit& tk = c.tk;
+    settling_poll_ = std::make_unique<WorkPoll>(tk);
+    // An analysis shows its own progress strip and the frame at its pace. A settling of the
+    // editor's run (a load, an edit, a reset) shows the net as it starts.
+    settling_shown_ = tk.progwin == 0;
+    if (!settling_shown_) return;
+    repaint_activity(c);
+    showstep(c);
+    showstep2(c);
+    show_frame(tk, true);
+}
+
+void NetDisplay::show_settling_wait() {
+    EditorContext& c = *ctx_;
+    settling_strip_ = std::make_unique<ProgressStrip>(c.tk, "Settling ... a key breaks");
+    const Comp settle = c.net.settle;
+    const auto fraction = [&c, settle] {
+        showprogress(c.tk, std::clamp(double(c.engine.time) / double(settle), 0.0, 1.0));
+    };
+    if (settle > 0) {
+        fraction();
+        settling_poll_->before_show(fraction);
+    }
+    show_frame(c.tk, true);
+}
+
+void NetDisplay::end_settling() {
+    settling_strip_.reset();
+    settling_poll_.reset();
+}
+
+SettlingAnswer NetDisplay::break_settling(bool automatic) {
+    if (ctx_ == nullptr || !settling_poll_ || !settling_poll_->due()) return SettlingAnswer::NoInput;
     Toolkit& tk = ctx_->tk;
-    tk.input.key = Key::None;
-    if (!mouse_action(tk)) return false;
+    // A settling that lasts beyond a frame shows that the program waits for it.
+    if (settling_shown_ && !settling_strip_) show_settling_wait();
+    if (tk.input.close_requested && tk.input.recur) {
+        // The window's close button acts as in the dialogs: File/Quit once the shell has set it.
+        tk.input.close_requested = false;
+        tk.on_close ? tk.on_close() : bye(tk);
+    }
     // Keys and presses of either button ask; releases and held buttons do not.
-    if (tk.input.key < 0 && tk.input.key != Key::RightPress) return false;
-    return !cancel(tk, 98, 90, automatic ? "Break AutoSettling" : "Break Settling");
+    const bool asked = settling_poll_->take_input(
+        [&tk](int k) { return !serve_hot_key(tk) && ((k >= 0 && k < Key::None) || k == Key::RightPress); });
+    if (!asked) return SettlingAnswer::NoInput;
+    const bool confirmed = !cancel(tk, 98, 90, automatic ? "Break AutoSettling" : "Break Settling");
+    settling_poll_->restart();
+    if (!confirmed) return SettlingAnswer::GoOn;
+    // The answer sets the settling time to 0: a model whose file holds it has changed.
+    if (!automatic && ctx_->net.settle_line) ctx_->doc.modify2 = true;
+    return SettlingAnswer::Break;
 }
 
 void NetDisplay::eosmessage() {

@@ -111,8 +111,8 @@ bool create_place(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addpla(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
+    paintplatzk(c, added.element);  // on the screen before the run settles anew
     restart_run(c);
-    paintplatzk(c, added.element);
     select(c.ed, Selection::Place, added.element);
     return true;
 }
@@ -121,11 +121,11 @@ bool create_transition(EditorContext& c) {
     if (!on_grid(c.ed)) return false;
     const Added added = addtra(c.net, std::uint8_t(c.ed.mx), std::uint8_t(c.ed.my));
     if (!reported(c, added)) return false;
-    restart_run(c);
-    painttransk(c, added.element);
+    painttransk(c, added.element);  // on the screen before the run settles anew
     select(c.ed, Selection::Transition, added.element);
     c.doc.loadflag = true;
     c.services.freshmenu();
+    restart_run(c);
     return true;
 }
 

@@ -197,6 +197,7 @@ bool place_pass(EditorContext& c, Index p) {
     const auto capacity_ok = [](double v) { return v >= 1 && v <= 65535; };
     if (number(c, 60, cap, 10, 10, 1, p, capacity_ok, true)) {
         place.kapazitaet = std::uint32_t(cap);
+        c.engine.retest_producers(p);  // more room, or less, may let a transition put tokens in
         changed = true;
     }
     label(tk, 70, "queuetyp");
@@ -207,6 +208,7 @@ bool place_pass(EditorContext& c, Index p) {
     selectbox(tk, 9, 85, list, 6, 4, 13);
     if (list.chosen() >= 0 && std::size_t(list.chosen()) != before) {
         place.queuetyp = QueueType(disciplines[std::size_t(list.chosen())]);
+        c.engine.retest_consumers(p);  // another cluster may now be offered to them
         changed = true;
     }
     label(tk, 95, "reserved");
@@ -295,6 +297,8 @@ bool arc_pass(EditorContext& c, Index k) {
         if (f) arc.farbe = *f;
         return f.has_value();
     });
+    // Kind, weight and colour are what the arc's transition is tested on.
+    if (changed) c.engine.retest(arc.transzeiger);
     return changed;
 }
 
@@ -405,7 +409,9 @@ bool element_pass(EditorContext& c) {
     }
 }
 
-/// One pass of the dialog; a change is counted, so that a run in progress sees it.
+/// One pass of the dialog; a change is counted, so that a run in progress sees it at its next
+/// step. Only the fields that the enabling test reads make transitions suspects (above): a name, a
+/// delay, a priority or a text leaves the run's suspects and draws as they were.
 bool pass(EditorContext& c) {
     const bool changed = element_pass(c);
     if (changed) c.net.changed();

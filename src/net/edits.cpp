@@ -218,12 +218,19 @@ Added addmar(Net& net, Index p) {
 
 std::vector<Renumbering> delkan(Net& net, Engine& engine, Index e) {
     const kan& arc = net.kan[e];
-    // A firing transition reserved room for its output; the reservation goes with the arc.
-    if (arc.output() && net.tra[arc.transzeiger].aktiv) {
-        pla& place = net.pla[arc.platzzeiger];
+    const Index t = arc.transzeiger;
+    const Index p = arc.platzzeiger;
+    // A firing transition reserved room for its output; the reservation goes with the arc, and the
+    // room it frees may let the place's other producers start.
+    const bool room_freed = arc.output() && net.tra[t].aktiv && arc.gewicht > 0;
+    if (room_freed) {
+        pla& place = net.pla[p];
         place.reserviert -= std::min(place.reserviert, arc.gewicht);
     }
     unlink_arc(net, e);
+    // Without the arc, its transition may start.
+    engine.retest(t);
+    if (room_freed) engine.retest_producers(p);
     const Index last = net.nkan();
     Renumbering r{ElementKind::Arc, e, 0};
     if (e < last) {

@@ -39,16 +39,8 @@ void Engine::anfangsbelegung() {
 }
 
 void Engine::refresh_form() {
-    if (!form_.stale(net_)) return;
-    form_.build(net_);
-    // An edit can enable a transition that nothing in the run would test again (a place's room
-    // raised, a blocking arc or place deleted): every transition is tested at the next step.
-    tra* const T = net_.tra.data();
-    for (Index t = 1; t <= net_.ntra(); ++t) {
-        if (T[t].test) continue;
-        T[t].test = true;
-        kon_.push_back(t);
-    }
+    // The edits that can enable a transition have listed what they touched (runedits.cpp).
+    if (form_.stale(net_)) form_.build(net_);
 }
 
 void Engine::initsim(bool automatic) {
@@ -58,6 +50,7 @@ void Engine::initsim(bool automatic) {
     kal_.clear();
     eos = RunEnd::Running;
     eos_shown = false;
+    run_broken = false;
     stepphase = 0;
     event = 0;
     takt = 0;
@@ -70,12 +63,28 @@ void Engine::initsim(bool automatic) {
     resultreset(net_, watch);
 }
 
+Engine::SettlingEnd Engine::settling_break(bool automatic) {
+    if (observer_ == nullptr) return SettlingEnd::None;
+    const SettlingAnswer answer = observer_->break_settling(automatic);
+    if (answer == SettlingAnswer::Break) return SettlingEnd::Settling;
+    // A key meant for the analysis around the run reaches its question too.
+    if (answer == SettlingAnswer::GoOn && break_run && break_run()) {
+        run_broken = true;
+        return SettlingEnd::Run;
+    }
+    return SettlingEnd::None;
+}
+
 void Engine::settling() {
     if (net_.settle == 0) return;
+    if (observer_ != nullptr) observer_->begin_settling(false);
     while (time < net_.settle && eos == RunEnd::Running) {
         timestep(false);
-        if (observer_ != nullptr && observer_->break_settling(false)) net_.settle = 0;
+        const SettlingEnd end = settling_break(false);
+        if (end == SettlingEnd::Settling) net_.settle = 0;  // and the setting stays at 0
+        if (end == SettlingEnd::Run) break;
     }
+    if (observer_ != nullptr) observer_->end_settling();
     maxauto = time;
     shift_calendar(-time);
     takt = 0;
@@ -95,10 +104,26 @@ Index Engine::autosettling_place() const {
 }
 
 void Engine::autosettling() {
-    pla* const P = net_.pla.data();
     const Index place = autosettling_place();
-    if (place == 0 || autosettling_broken) return;
+    if (place == 0) return;
     resultreset(net_, watch);
+    if (observer_ != nullptr) observer_->begin_settling(true);
+    const bool done = autosettle_at(place);
+    if (observer_ != nullptr) observer_->end_settling();
+    if (!done) {
+        // The run ended: clock and counters stay as they are, and the message says why.
+        if (observer_ != nullptr) observer_->eosmessage();
+        eos_shown = observer_ != nullptr;
+        return;
+    }
+    shift_calendar(-time);
+    takt = 0;
+    event = 0;
+    time = 0;
+}
+
+bool Engine::autosettle_at(Index place) {
+    pla* const P = net_.pla.data();
     constexpr int kRing = 15;
     std::array<float, kRing> sample{};
     std::array<Comp, kRing> at{};
@@ -113,13 +138,10 @@ void Engine::autosettling() {
         watch.matchx = false;
         while (!watch.matchx) {
             timestep(false);
-            if (eos != RunEnd::Running) {
-                if (observer_ != nullptr) observer_->eosmessage();
-                eos_shown = observer_ != nullptr;
-                return;
-            }
-            if (observer_ != nullptr && observer_->break_settling(true)) {
-                broken = autosettling_broken = true;
+            if (eos != RunEnd::Running) return false;
+            // A break ends this settling with the samples taken so far; the next one runs whole.
+            if (settling_break(true) != SettlingEnd::None) {
+                broken = true;
                 break;
             }
         }
@@ -141,10 +163,7 @@ void Engine::autosettling() {
         }
     } while (!full || trend);
     maxauto = std::max(maxauto, at[std::size_t((pos + 1) % kRing)]);
-    shift_calendar(-time);
-    takt = 0;
-    event = 0;
-    time = 0;
+    return true;
 }
 
 void Engine::getspeed() {

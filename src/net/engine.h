@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "net/distributions.h"
@@ -78,8 +79,10 @@ class Engine {
     std::int64_t takt = 0;              // steps
     Comp time = 0;                      // model time
     Comp maxauto = 0;                   // time at which the last settling stopped
-    // The user broke off automatic settling: later runs skip it until the next Solve allows it again.
-    bool autosettling_broken = false;
+    // While an analysis runs: its own break question, asked when the user declined to break off a
+    // settling; true when the user confirmed it. The run is then broken off (run_broken).
+    std::function<bool()> break_run;
+    bool run_broken = false;  // the user broke off the run while it settled; cleared by initsim
     std::uint32_t seqnr = 0;  // position of the sequential table mode
     bool speedflag = false;   // the speed benchmark runs
     float speed = 0;          // events per second
@@ -93,6 +96,14 @@ class Engine {
     void drop_tokens(Index p);
     /// Place `from` now has the number `to`: the ends of its token queue follow.
     void renumber_place(Index from, Index to);
+    /// Edits that may let a transition start which the run would not test again. Each lists only
+    /// what the edit touched, so that an edit elsewhere leaves the suspects and every later draw as
+    /// they were. Transition t itself (an arc of it changed or went):
+    void retest(Index t);
+    /// The transitions that put tokens into place p (its capacity changed):
+    void retest_producers(Index p);
+    /// The transitions that take tokens from place p (its queue discipline changed):
+    void retest_consumers(Index p);
 
   private:
     struct CalendarEntry {
@@ -115,6 +126,11 @@ class Engine {
     void putfirstsuspect();
     void settling();
     void autosettling();
+    /// How the user's answer while settling ends it.
+    enum class SettlingEnd : std::uint8_t { None, Settling, Run };
+    SettlingEnd settling_break(bool automatic);
+    /// Settles until the marking of place shows no trend; false when the run ended meanwhile.
+    bool autosettle_at(Index place);
     Index autosettling_place() const;
 
     // Enabling, activation, completion.

@@ -33,4 +33,20 @@ void Engine::renumber_place(Index from, Index to) {
         clu_[place.markzeigtop].nextcluster = new_end;
 }
 
+void Engine::retest(Index t) {
+    if (t == 0 || t > net_.ntra()) return;
+    tra& rec = net_.tra[t];
+    if (rec.test) return;
+    rec.test = true;
+    kon_.push_back(t);
+}
+
+void Engine::retest_producers(Index p) {
+    for (Index a = net_.pla[p].eingkante; a != 0; a = net_.kan[a].pnextkante) retest(net_.kan[a].transzeiger);
+}
+
+void Engine::retest_consumers(Index p) {
+    for (Index a = net_.pla[p].ausgkante; a != 0; a = net_.kan[a].pnextkante) retest(net_.kan[a].transzeiger);
+}
+
 }  // namespace quorla

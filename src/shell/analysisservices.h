@@ -13,6 +13,7 @@ class ShellAnalysisServices final : public AnalysisServices {
     explicit ShellAnalysisServices(App& app) : app_(app) {}
     void eosmessage() override;
     void rebuildscreen() override;
+    void model_changed() override;
     [[nodiscard]] std::string model_directory() override;
 
   private:

@@ -25,14 +25,19 @@ bool has_unplaced(const Net& net) {
     return false;
 }
 
-/// Sets up a freshly loaded net: placing, benchmark, seeds, the run and the view.
+/// Sets up a freshly loaded net: placing, the view, benchmark, seeds and the run. A net that
+/// settles is on the screen first: its settling may take long, and shows that it waits.
 void start_loaded_model(App& app, ViewFit fit) {
     EditorContext c = app.editor_context();
     if (app.editor_settings.loadc && has_unplaced(app.net)) autoplace(c, false);
+    if (fit == ViewFit::Fit) autozoom(app.net, app.view);
+    if (app.net.settle > 0) {
+        after_model_change(app);  // no window of the model before stays over the new one
+        redraw_model(app);
+    }
     app.engine.getspeed();
     initrnd(app.engine.rng);
     app.engine.initsim(false);
-    if (fit == ViewFit::Fit) autozoom(app.net, app.view);
 }
 
 /// The remarks work file in the current directory, erased at the end of the run. It is a copy for

@@ -32,6 +32,7 @@ bool closing(Toolkit& tk) {
 
 void preferences(App& app) {
     Toolkit& tk = app.tk;
+    const Comp settle = app.net.settle;
     tk.dialog.act = 0;
     tk.dialog.first = true;
     tk.input.key = Key::None;  // the key that chose the row is not the dialog's
@@ -48,6 +49,8 @@ void preferences(App& app) {
         return closing(tk);
     });
     tk.dialog.act = 0;
+    // A model whose file holds its settling time has changed with it.
+    if (app.net.settle != settle && app.net.settle_line) app.modify2 = true;
 }
 
 void test_action(App& app, int row) {

@@ -19,9 +19,10 @@ namespace {
 
 struct FakeServices : AnalysisServices {
     std::string dir;
-    int eos = 0, rebuilt = 0;
+    int eos = 0, rebuilt = 0, changed = 0;
     void eosmessage() override { ++eos; }
     void rebuildscreen() override { ++rebuilt; }
+    void model_changed() override { ++changed; }
     std::string model_directory() override { return dir; }
 };
 
@@ -223,6 +224,25 @@ TEST_F(DialogTest, TheWholeNumberFieldsTakeOnlyWhatTheirValuesHold) {
     });
     button(kMean, kExitX, 235);
     solvemean(ctx());
+}
+
+// A settling time typed into a dialog changes a model whose file holds one.
+TEST_F(DialogTest, ASettlingTimeTypedIntoADialogMarksAModelThatHoldsOneChanged) {
+    struct Case {
+        const char* model;
+        const char* typed;
+        int changed;
+    };
+    const std::string with_line = std::string("s 3\n") + kMM1;
+    for (const Case k :
+         {Case{with_line.c_str(), "7", 1}, Case{kMM1, "7", 0}, Case{with_line.c_str(), "", 0}}) {
+        use(k.model);
+        services.changed = 0;
+        host.click(kMean.x + 264, kMean.y + 177 + 2).type(k.typed).key(Key::Enter);
+        button(kMean, kExitX, 235);
+        solvemean(ctx());
+        EXPECT_EQ(services.changed, k.changed) << k.model << " typed " << k.typed;
+    }
 }
 
 // The global keys still act while a Solve runs, and do not ask whether to break it; a click does.

@@ -114,7 +114,7 @@ struct EndCounter : EngineObserver {
     int messages = 0;
     void showevent(Index) override {}
     void wait_ms(std::int64_t) override {}
-    bool break_settling(bool) override { return false; }
+    SettlingAnswer break_settling(bool) override { return SettlingAnswer::NoInput; }
     void eosmessage() override { ++messages; }
     void execprog(const std::string&, const std::string&) override {}
     std::int64_t ticks() override { return 0; }
@@ -134,6 +134,83 @@ TEST(Estimation, ANetThatEndsWhileSettlingIsAnnouncedOnce) {
         CountingControl control;
         EXPECT_EQ(getsample(engine, net, settings, control).outcome, RunOutcome::Ended);
         EXPECT_EQ(screen.messages + control.messages, 1) << automatic;
+    }
+}
+
+/// Answers the settling's questions from a script: the n-th question (counted from 1) gets the
+/// answer given, every other finds no input.
+struct SettlingScript : EngineObserver {
+    int asked = 0;
+    int settlings = 0;
+    int answer_at = 0;
+    SettlingAnswer answer = SettlingAnswer::NoInput;
+    int asked_after_answer = 0;
+    void showevent(Index) override {}
+    void wait_ms(std::int64_t) override {}
+    void begin_settling(bool) override { ++settlings; }
+    SettlingAnswer break_settling(bool) override {
+        if (++asked == answer_at) return answer;
+        if (answer_at != 0 && asked > answer_at) ++asked_after_answer;
+        return SettlingAnswer::NoInput;
+    }
+    void eosmessage() override {}
+    void execprog(const std::string&, const std::string&) override {}
+    std::int64_t ticks() override { return 0; }
+};
+
+/// Confirms the run's own break question whenever it is asked.
+struct ConfirmingControl : SilentControl {
+    int asked = 0;
+    bool confirm_break() override { return ++asked > 0; }
+};
+
+TEST(Estimation, EveryRunSettlesAgainAfterABreakOfTheFirstOnesSettling) {
+    for (const bool automatic : {true, false}) {
+        Net net = load_net(kMM1);
+        net.settle = 5000;
+        SettlingScript screen;
+        screen.answer_at = 3;
+        screen.answer = SettlingAnswer::Break;
+        Engine engine(net, &screen);
+        engine.watch.fxy = 20;
+        engine.watch.messnr = 1;
+        EstimationSettings settings;
+        settings.settlingc = automatic;
+        settings.settlingf = false;  // each run starts afresh, and settles
+        SilentControl control;
+        const Estimate est = getsample(engine, net, settings, control);
+        ASSERT_EQ(est.outcome, RunOutcome::Done) << automatic;
+        ASSERT_GE(est.runs, kMinRuns);
+        // A broken automatic settling ends that one; a broken fixed one sets the time to 0.
+        EXPECT_EQ(screen.settlings, automatic ? est.runs : 1) << automatic;
+        EXPECT_EQ(net.settle, automatic ? 5000 : 0) << automatic;
+        if (automatic) EXPECT_GT(screen.asked_after_answer, 15 * (est.runs - 1));
+    }
+}
+
+TEST(Estimation, AKeyDeclinedForTheSettlingReachesTheRunsOwnBreak) {
+    for (const bool automatic : {true, false}) {
+        Net net = load_net(kMM1);
+        net.settle = 5000;
+        SettlingScript screen;
+        screen.answer_at = 3;
+        screen.answer = SettlingAnswer::GoOn;
+        Engine engine(net, &screen);
+        engine.watch.fxy = 20;
+        engine.watch.messnr = 1;
+        EstimationSettings settings;
+        settings.settlingc = automatic;
+        ConfirmingControl control;
+        const Estimate est = getsample(engine, net, settings, control);
+        EXPECT_EQ(est.outcome, RunOutcome::Broken) << automatic;
+        EXPECT_EQ(est.runs, 1) << automatic;
+        EXPECT_EQ(control.asked, 1) << automatic;
+        EXPECT_EQ(screen.asked_after_answer, 0) << automatic;  // the settling ended there
+        EXPECT_EQ(net.settle, 5000) << automatic;              // the settling time was not the answer
+        EXPECT_TRUE(engine.run_broken);
+        // Declined there too, the run goes on: a later run does not start broken.
+        engine.initsim(false);
+        EXPECT_FALSE(engine.run_broken);
     }
 }
 

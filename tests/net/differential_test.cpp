@@ -125,7 +125,9 @@ class Recorder : public EngineObserver {
     }
     void wait_ms(std::int64_t ms) override { waits.push_back(ms); }
     /// The user breaks settling off after 300 steps, as in the reference.
-    bool break_settling(bool) override { return ++settling_steps == 300; }
+    SettlingAnswer break_settling(bool) override {
+        return ++settling_steps == 300 ? SettlingAnswer::Break : SettlingAnswer::NoInput;
+    }
     void eosmessage() override { ++eos_messages; }
     void execprog(const std::string& program, const std::string& arguments) override {
         programs.push_back(program + " " + arguments);
@@ -188,7 +190,6 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
     }
     ReferenceSim ref(net);
     ref.maxauto = run.maxauto;
-    ref.autosettling_broken = run.autosettling_broken;
     ref.memo = run.watch.memo;
     ref.memo1 = run.watch.memo1;
     ref.memo2 = run.watch.memo2;
@@ -238,18 +239,26 @@ std::string compare_run(const std::string& text, std::uint32_t seed, std::mt1993
         arc.parameter1 = float(c[2]);
         n.changed();
     };
-    // After a change of elements every transition is tested again.
-    auto retest_all = [&ref] {
-        for (Index t = 1; t <= ref.net.ntra(); ++t) ref.append(t);
+    // What such a change may enable is tested again, in the dialog's order: the place's producers
+    // (its capacity), its consumers (its queue), the arc's transition.
+    auto touched = [&](const Net& n, const std::array<int, 5>& c) {
+        std::vector<Index> again;
+        if (!edits || c[0] != 0 || n.nkan() == 0) return again;
+        const pla& place = n.pla[Index(c[4])];
+        for (Index head : {place.eingkante, place.ausgkante})
+            for (Index a = head; a != 0; a = n.kan[a].pnextkante) again.push_back(n.kan[a].transzeiger);
+        again.push_back(n.kan[1 + Index(c[1] + c[4]) % n.nkan()].transzeiger);
+        return again;
     };
     for (int call = 0; call < 300 && run.eos == RunEnd::Running; ++call) {
         run.timestep(single);
         change(net, changes[std::size_t(call)]);
+        for (Index t : touched(net, changes[std::size_t(call)])) run.retest(t);
     }
     for (int call = 0; call < 300 && ref.eos == 0; ++call) {
         ref.timestep(single);
         change(ref.net, changes[std::size_t(call)]);
-        if (edits && changes[std::size_t(call)][0] == 0 && ref.net.nkan() > 0) retest_all();
+        for (Index t : touched(ref.net, changes[std::size_t(call)])) ref.append(t);
     }
 
     std::ostringstream out;

@@ -318,9 +318,10 @@ TEST(Edits, AnEditThatEnablesATransitionInTheMiddleOfARunIsSeen) {
     constexpr std::string_view kBlocked =
         "p P 5 f\nm 0 1\np Q 1 f\nm 0 1\nt t k(1)\nv P k(1) 0\nz Q k(1) 0\n";
     const std::function<void(Net&, Engine&)> edits[] = {
-        [](Net& net, Engine&) {
+        [](Net& net, Engine& engine) {
             net.pla[2].kapazitaet = 2;  // as the place dialog stores it
             net.changed();
+            engine.retest_producers(2);
         },
         [](Net& net, Engine& engine) { delkan(net, engine, net.tra[1].ausgkante); },
         [](Net& net, Engine& engine) { delete_place(net, engine, 2); },
@@ -339,6 +340,57 @@ TEST(Edits, AnEditThatEnablesATransitionInTheMiddleOfARunIsSeen) {
         for (int s = 0; s < 3; ++s) engine.timestep(false);
         EXPECT_EQ(net.tra[1].throughput, 1) << "edit " << i;
         EXPECT_EQ(net.pla[1].markierung, 0u) << "edit " << i;
+    }
+}
+
+TEST(Edits, AnEditThatTheEnablingTestDoesNotReadLeavesTheRunAsItWas) {
+    // a and b compete for P's tokens, a with a drawn weight: every extra suspect would change the
+    // draws. Each edit is made at event 100 in two runs, counted (as the property dialog counts it)
+    // in one of them only; the two logs must agree event for event.
+    constexpr std::string_view kConflict =
+        "p P 1000 r x1 y1\nm 0 6\np Q 1000 f x3 y1\nc 1 20 x5 y5\nnote\n"
+        "t a e(3) 2 1.5 x2 y1\nv P e(1) 0\nz Q k(1) 0\n"
+        "t b e(4) 2 x2 y2\nv P k(1) 0\nz Q k(1) 0\n"
+        "t c e(5) x4 y1\nv Q k(1) 0\nz P k(1) 0\n";
+    struct Case {
+        const char* edit;
+        std::function<void(Net&)> make;
+    };
+    const Case cases[] = {
+        {"place renamed", [](Net& net) { net.pla[1].name = "renamed"; }},
+        {"transition renamed", [](Net& net) { net.tra[1].name = "renamed"; }},
+        {"place moved", [](Net& net) { net.pla[2].x = 9; }},
+        {"text changed", [](Net& net) { net.txt[1].comment = "other\r"; }},
+        {"delay changed", [](Net& net) { net.tra[3].parameter1 = 7; }},
+        {"priority changed", [](Net& net) { net.tra[2].priority = 1; }},
+        {"probability changed", [](Net& net) { net.tra[1].probability = 3; }},
+    };
+    struct Logged {
+        Index t;
+        Comp time;
+        bool aktiv;
+        bool operator==(const Logged&) const = default;
+    };
+    const auto run = [&](const Case& k, bool counted) {
+        Net net = read(kConflict);
+        Engine engine(net);
+        initrnd(engine.rng);
+        engine.initsim(false);
+        std::vector<Logged> log;
+        for (int e = 0; e < 400 && engine.eos == RunEnd::Running; ++e) {
+            if (e == 100) {
+                k.make(net);
+                if (counted) net.changed();
+            }
+            engine.timestep(true);
+            log.push_back({engine.transnr, engine.time, net.tra[engine.transnr].aktiv});
+        }
+        return log;
+    };
+    for (const Case& k : cases) {
+        const std::vector<Logged> seen = run(k, true);
+        EXPECT_EQ(seen.size(), 400u) << k.edit;
+        EXPECT_TRUE(seen == run(k, false)) << k.edit;
     }
 }
 

@@ -364,7 +364,9 @@ class Recorder : public EngineObserver {
   public:
     void showevent(Index t) override { shown.push_back(t); }
     void wait_ms(std::int64_t ms) override { waited.push_back(ms); }
-    bool break_settling(bool) override { return ++questions > 3; }
+    SettlingAnswer break_settling(bool) override {
+        return ++questions > 3 ? SettlingAnswer::Break : SettlingAnswer::NoInput;
+    }
     void eosmessage() override {}
     void execprog(const std::string& program, const std::string& arguments) override {
         programs.push_back(program + "|" + arguments);
@@ -411,17 +413,12 @@ TEST(Engine, ADelayBeyondTheClocksRangeIsTheLongestWaitNotNone) {
     EXPECT_GT(observer.waited.back(), std::int64_t{1} << 60);
 }
 
-TEST(Engine, BreakingOffAutomaticSettlingHoldsForTheLaterRunsUntilAllowedAgain) {
-    // A Solve that settles every run: one confirmed break must not be asked for again in each run.
-    Recorder observer;
+TEST(Engine, ABreakOfAutomaticSettlingEndsThatOneAndTheNextRunSettlesAgain) {
+    Recorder observer;  // confirms the fourth question and every one after it
     NetRun run("p P 9 f\nm 0 2\nt a k(4)\nv P k(1) 0\nz P k(1) 0\n", &observer);
     run.engine.watch.fxy = 8;  // a place measure of P
     run.engine.initsim(true);
-    EXPECT_EQ(observer.questions, 4);  // the fourth was confirmed
-    EXPECT_TRUE(run.engine.autosettling_broken);
-    run.engine.initsim(true);
     EXPECT_EQ(observer.questions, 4);
-    run.engine.autosettling_broken = false;
     run.engine.initsim(true);
     EXPECT_EQ(observer.questions, 5);
 }
@@ -442,7 +439,7 @@ namespace {
 class Ending : public Recorder {
   public:
     void eosmessage() override { ++messages; }
-    bool break_settling(bool) override { return false; }
+    SettlingAnswer break_settling(bool) override { return SettlingAnswer::NoInput; }
     int messages = 0;
 };
 

@@ -56,5 +56,36 @@ TEST(Examples, EachReadsRunsAndSavesBack) {
     EXPECT_GE(count, 4);
 }
 
+/// The run of a model as it opens: the markings, the pending completions and the clock.
+std::string opened(Net& net, Engine& engine, const std::string& text) {
+    EXPECT_FALSE(read_model(text, net, beside_examples()));
+    initrnd(engine.rng);
+    engine.initsim(false);
+    std::ostringstream s;
+    for (Index p = 1; p <= net.npla(); ++p) s << net.pla[p].markierung << " ";
+    for (const kalender& k : engine.calendar()) s << "| " << k.transition << " at " << k.zeit << " ";
+    s << "| time " << engine.time << " events " << engine.event;
+    return s.str();
+}
+
+TEST(Examples, EachOpensAtItsStartWhateverWasOpenBefore) {
+    std::vector<std::pair<std::string, std::string>> models;
+    for (const auto& entry : std::filesystem::directory_iterator(examples))
+        if (entry.path().extension() == ".pel")
+            models.emplace_back(entry.path().filename().string(), *slurp(entry.path()));
+    for (const auto& [name, text] : models) {
+        Net first;
+        Engine fresh(first);
+        const std::string expected = opened(first, fresh, text);
+        for (const auto& [before, before_text] : models) {
+            Net net;
+            Engine engine(net);
+            (void)opened(net, engine, before_text);
+            for (int i = 0; i < 500 && engine.eos == RunEnd::Running; ++i) engine.timestep(false);
+            EXPECT_EQ(opened(net, engine, text), expected) << name << " after " << before;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace quorla

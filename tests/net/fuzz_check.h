@@ -30,7 +30,9 @@ class Impatient : public EngineObserver {
   public:
     void showevent(Index) override {}
     void wait_ms(std::int64_t) override {}
-    bool break_settling(bool) override { return ++asked_ > 200; }
+    SettlingAnswer break_settling(bool) override {
+        return ++asked_ > 200 ? SettlingAnswer::Break : SettlingAnswer::NoInput;
+    }
     void eosmessage() override {}
     void execprog(const std::string&, const std::string&) override {}
     std::int64_t ticks() override { return 0; }

@@ -120,7 +120,7 @@ class Checker : public EngineObserver {
     }
 
     void wait_ms(std::int64_t) override {}
-    bool break_settling(bool) override { return false; }
+    SettlingAnswer break_settling(bool) override { return SettlingAnswer::NoInput; }
     void eosmessage() override {}
     void execprog(const std::string&, const std::string&) override {}
     std::int64_t ticks() override { return 0; }

@@ -60,7 +60,6 @@ class ReferenceSim {
     std::vector<std::string> programs;  // the programs started, each with its arguments
     std::int64_t memo = 0, memo1 = 0, memo2 = 0;  // previous arrival, passage and loss times
     int settle_patience = 300;                    // settling steps before the user breaks it off
-    bool autosettling_broken = false;             // a break of automatic settling holds for later runs
     /// Called after every event, as the engine's per-event hook.
     std::function<void(Index)> on_event;
 
@@ -243,10 +242,10 @@ class ReferenceSim {
     }
 
     /// Runs until the watched marking shows no trend over 15 samples; the user breaks it off after
-    /// settle_patience steps, and then later runs skip it.
+    /// settle_patience steps (of this settling: the next one runs whole).
     void autosettling() {
         const Index place = watched_place();
-        if (place == 0 || autosettling_broken) return;
+        if (place == 0) return;
         resultreset();
         float sample[15] = {};
         Comp when[15] = {};
@@ -263,7 +262,7 @@ class ReferenceSim {
                 timestep(false);
                 if (eos != 0) return;
                 if (++steps == settle_patience) {
-                    broken = autosettling_broken = true;
+                    broken = true;
                     break;
                 }
             }

@@ -46,7 +46,7 @@ class LogObserver : public EngineObserver {
     void attach(const Engine& run) { run_ = &run; }
     void showevent(Index t) override { log += log_entry(net_, *run_, t, true); }
     void wait_ms(std::int64_t) override {}
-    bool break_settling(bool) override { return false; }
+    SettlingAnswer break_settling(bool) override { return SettlingAnswer::NoInput; }
     void eosmessage() override {}
     void execprog(const std::string&, const std::string&) override {}
     std::int64_t ticks() override { return 0; }

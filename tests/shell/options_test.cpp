@@ -141,6 +141,23 @@ TEST_F(ShellApp, PreferencesTakeOnlyASettlingTimeThatTheModelFileReadsBack) {
     }
 }
 
+TEST_F(ShellApp, ASettlingTimeChangedInPreferencesMarksAModelThatHoldsOneChanged) {
+    struct Case {
+        bool settle_line;
+        const char* typed;
+        bool modified;
+    };
+    for (const Case k : {Case{true, "50", true}, Case{true, "", false}, Case{false, "50", false}}) {
+        app.net.settle = 10;
+        app.net.settle_line = k.settle_line;
+        app.modify2 = false;
+        app.shellstate.test_sub.sel = 1;
+        host.key(13).click(290, 240).type(k.typed).key(13).key(27);
+        testmenu(app);
+        EXPECT_EQ(app.modify2, k.modified) << k.settle_line << " " << k.typed;
+    }
+}
+
 TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
     app.shellstate.test_sub.sel = 1;
     host.key(13).click(290, 220).type("77").key(13).key(27);

@@ -7,6 +7,7 @@
 #include "base/numtext.h"
 #include "net/distributions.h"
 #include "net/measures.h"
+#include "net/variables.h"
 #include "platform/files.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -74,6 +75,10 @@ bool SolvePoll::should_break() {
     serve_close();
     const bool asked = poll_.take_input([this](int k) { return !serve_hot_key(tk_) && breaks_run(k); });
     if (!asked) return false;
+    return confirm_break();
+}
+
+bool SolvePoll::confirm_break() {
     const bool broken = !cancel(tk_, x_, y_, question_);
     poll_.restart();
     return broken;
@@ -107,8 +112,15 @@ void run_frame(AnalysisContext& ctx, SolveDialog d, const std::string& strip, co
                const std::function<bool()>& pass) {
     if (ctx.state.lastsolve != d) ctx.state.curves.curvenr = 0;
     ctx.state.lastsolve = d;
-    ProgressStrip progress(ctx.tk, strip);
-    run_dialog(ctx.tk, window, pass);
+    const Comp settle = ctx.net.settle;
+    {
+        ProgressStrip progress(ctx.tk, strip);
+        run_dialog(ctx.tk, window, pass);
+    }
+    // A settling time typed into the dialog, or dropped by a broken settling, changes a model whose
+    // file holds it (a time bound to a variable is written as its letter).
+    if (ctx.net.settle != settle && ctx.net.settle_line && varioold(ctx.net, 13, 0) == nullptr)
+        ctx.services.model_changed();
 }
 
 std::vector<std::string> element_names(const Net& net, bool transitions) {

@@ -23,13 +23,12 @@ class SolvePoll : public RunControl {
   public:
     SolvePoll(Toolkit& tk, AnalysisServices& services, std::string question, int x, int y);
     [[nodiscard]] bool should_break() override;
+    [[nodiscard]] bool confirm_break() override;
     void progress(double fraction) override;
     void eosmessage() override { services_.eosmessage(); }
 
     /// The poll of a simulation run of the curve dialogs: "Break Simulation" in the dialog window.
-    /// Also allows automatic settling again: a break of it holds for one Solve, for every run of it.
     [[nodiscard]] static SolvePoll simulation(AnalysisContext& ctx) {
-        ctx.engine.autosettling_broken = false;
         return SolvePoll(ctx.tk, ctx.services, "Break Simulation", 98, 90);
     }
 
