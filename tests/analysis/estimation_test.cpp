@@ -184,7 +184,9 @@ TEST(Estimation, EveryRunSettlesAgainAfterABreakOfTheFirstOnesSettling) {
         // A broken automatic settling ends that one; a broken fixed one sets the time to 0.
         EXPECT_EQ(screen.settlings, automatic ? est.runs : 1) << automatic;
         EXPECT_EQ(net.settle, automatic ? 5000 : 0) << automatic;
-        if (automatic) EXPECT_GT(screen.asked_after_answer, 15 * (est.runs - 1));
+        if (automatic) {
+            EXPECT_GT(screen.asked_after_answer, 15 * (est.runs - 1));
+        }
     }
 }
 

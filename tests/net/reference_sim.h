@@ -32,7 +32,7 @@ class ReferenceSim {
         Index transition = 0;
     };
 
-    explicit ReferenceSim(const Net& net) : net(net) {}
+    explicit ReferenceSim(const Net& model) : net(model) {}
 
     // What the run is watching, as the engine's Watch.
     std::uint8_t fxy = 1, fxy2 = 1;
@@ -538,7 +538,7 @@ class ReferenceSim {
                 else
                     q.insert(q.begin(), Tokens{k, w});
             } else if (place.queuetyp == QueueType::Random) {
-                auto c = std::find_if(q.rbegin(), q.rend(), [k](const Tokens& c) { return c.farbe == k; });
+                auto c = std::find_if(q.rbegin(), q.rend(), [k](const Tokens& t) { return t.farbe == k; });
                 if (c != q.rend())
                     c->size += w;
                 else
