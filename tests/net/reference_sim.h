@@ -538,7 +538,8 @@ class ReferenceSim {
                 else
                     q.insert(q.begin(), Tokens{k, w});
             } else if (place.queuetyp == QueueType::Random) {
-                auto c = std::find_if(q.rbegin(), q.rend(), [k](const Tokens& t) { return t.farbe == k; });
+                auto c = std::find_if(q.rbegin(), q.rend(),
+                                      [k](const Tokens& queued) { return queued.farbe == k; });
                 if (c != q.rend())
                     c->size += w;
                 else
