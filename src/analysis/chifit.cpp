@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "base/numtext.h"
 
@@ -10,9 +11,13 @@ namespace quorla {
 
 namespace {
 
-/// 99.9 % points of the chi-square distribution with 8 and 7 degrees of freedom.
-constexpr double kChi8 = 26.13;
-constexpr double kChi7 = 24.32;
+/// 99.9 % points of the chi-square distribution with 1 to 30 degrees of freedom.
+constexpr double kChiPoint[31] = {0,       10.8276, 13.8155, 16.2662, 18.4668, 20.5150, 22.4577, 24.3219,
+                                  26.1245, 27.8772, 29.5883, 31.2641, 32.9095, 34.5282, 36.1233, 37.6973,
+                                  39.2524, 40.7902, 42.3124, 43.8202, 45.3147, 46.7970, 48.2679, 49.7282,
+                                  51.1786, 52.6197, 54.0520, 55.4760, 56.8923, 58.3012, 59.7031};
+/// The 99.9 % point of the standard normal distribution.
+constexpr double kNormalPoint = 3.090232306;
 /// Gathered classes enter the sum once they hold this many observations.
 constexpr double kMergeLimit = 5;
 /// Observed values are whole numbers standing for the unit interval above them.
@@ -25,10 +30,13 @@ const char* const kFitname[7] = {"unknown", "constant", "uniform1", "", "normal"
 /// The expected share of the interval [a, b) under a candidate.
 using Share = std::function<double(double a, double b)>;
 
-/// The chi-square sum of the histogram against a candidate, classes gathered until they hold enough
-/// observations. A gathered interval that the candidate gives no share rejects it.
-bool passes(const FitInput& in, const Share& share, double threshold) {
+/// The chi-square sum of the histogram against a candidate with this many estimated parameters,
+/// classes gathered until they hold enough observations, held against the 99.9 % point for the
+/// classes that entered the sum less one and less the parameters. A gathered interval that the
+/// candidate gives no share rejects it.
+bool passes(const FitInput& in, const Share& share, int parameters) {
     const int m = int(in.freq.size());
+    int classes = 0;
     double chi = 0;
     double a = in.v;
     double o = 0;
@@ -42,10 +50,12 @@ bool passes(const FitInput& in, const Share& share, double threshold) {
         const double e = share(a, b);
         if (!(e > 0) || !std::isfinite(e)) return false;
         chi += in.n * (o - e) * (o - e) / e;
+        ++classes;
         a = b;
         o = 0;
     }
-    return chi < threshold;
+    // Too few classes for a test of its own: held against the point of one degree of freedom.
+    return chi < chi_square_point(std::max(1, classes - 1 - parameters));
 }
 
 /// y^j e^-y / j!, the Poisson term.
@@ -58,7 +68,7 @@ double poisson_term(double y, int j) {
 bool uniform(const FitInput& in, FitResult& fit) {
     const double range = double(in.u) - in.v + kRangeShift;
     if (!passes(
-            in, [&](double a, double b) { return (b - a) / range; }, kChi8))
+            in, [&](double a, double b) { return (b - a) / range; }, 2))
         return false;
     fit.cs1 = "low   ";
     fit.cs2 = "high ";
@@ -69,7 +79,7 @@ bool uniform(const FitInput& in, FitResult& fit) {
 
 bool exponential(const FitInput& in, double m, FitResult& fit) {
     const Share share = [&](double a, double b) { return std::exp(-a / m) - std::exp(-b / m); };
-    if (!passes(in, share, kChi7)) return false;
+    if (!passes(in, share, 1)) return false;
     fit.cs1 = "lambda";
     fit.cp1 = 1 / m;
     return true;
@@ -85,7 +95,7 @@ bool erlang(const FitInput& in, double m, FitResult& fit) {
         for (int j = 0; j <= k; ++j) e += poisson_term(lambda * a, j) - poisson_term(lambda * b, j);
         return e;
     };
-    if (!passes(in, share, kChi8)) return false;
+    if (!passes(in, share, 2)) return false;
     fit.cs1 = "\xe6     ";
     fit.cs2 = "k    ";
     fit.cp1 = m;
@@ -105,7 +115,7 @@ bool normal(const FitInput& in, double m, FitResult& fit) {
         }
         return e;
     };
-    if (!passes(in, share, kChi8)) return false;
+    if (!passes(in, share, 2)) return false;
     fit.cs1 = "\xe6     ";
     fit.cs2 = "sigma";
     fit.cp1 = m;
@@ -130,6 +140,15 @@ int first_fit(const FitInput& in, FitResult& fit) {
 }
 
 }  // namespace
+
+double chi_square_point(int dof) {
+    if (dof < 1) return 0;
+    if (dof < int(std::size(kChiPoint))) return kChiPoint[dof];
+    // Beyond the table, the cube-root approximation of Wilson and Hilferty (within 0.2 %).
+    const double k = dof;
+    const double c = 1 - 2 / (9 * k) + kNormalPoint * std::sqrt(2 / (9 * k));
+    return k * c * c * c;
+}
 
 void chitest(const FitInput& in, FitResult& fit) {
     fit.cs1.clear();

@@ -18,6 +18,9 @@ struct FitInput {
     int n = 0;  // observations
 };
 
+/// The 99.9 % point of the chi-square distribution with dof degrees of freedom (0 below 1).
+[[nodiscard]] double chi_square_point(int dof);
+
 /// Names the first candidate that passes: constant, uniform, exponential, Erlang, normal; "unknown"
 /// when none does. cp1 and cp2 keep their old values for the parameters the fit does not name.
 void chitest(const FitInput& in, FitResult& fit);

@@ -16,7 +16,13 @@ std::string fixed8(float x) {
     return s;
 }
 
-std::string cell(float v) { return lstrreal(v, 5, 5); }
+/// A value of the experiment and mean-value tables: five significant digits, left-aligned in at
+/// least five characters; a number that needs more room takes it rather than losing digits.
+std::string cell(float v) {
+    std::string s = xstr_full(v, 5, 5);
+    if (s.size() < 5) s.resize(5, ' ');
+    return s;
+}
 
 }  // namespace
 

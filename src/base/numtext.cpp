@@ -53,22 +53,47 @@ std::string pad_right_cut(std::string s, int w) {
     return s;
 }
 
-}  // namespace
+/// The two texts of a finite number cut to d significant digits: the fixed form, and the mantissa
+/// with its sign before the exponent text.
+struct Forms {
+    std::string fixed;
+    std::string mantissa;
+    std::string exponent;
+};
 
-std::string xstr(double x, int w, int d) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x < 0 ? "-inf" : "inf";
+Forms forms(double x, int d) {
     const std::string sign = x < 0 ? "-" : "";
     const Scientific sci = scientific15(std::fabs(x));
     const std::string digits = sci.mantissa.substr(0, 1) + sci.mantissa.substr(2);
     const std::string cut = cut_mantissa(sci.mantissa, d);
-    std::string exponent;
-    if (sci.exponent != 0) exponent.append("e").append(std::to_string(sci.exponent));
+    Forms f{sign + fixed_form(cut, digits, sci.exponent), sign + cut, ""};
+    if (sci.exponent != 0) f.exponent.append("e").append(std::to_string(sci.exponent));
+    return f;
+}
 
-    std::string fixed = sign + fixed_form(cut, digits, sci.exponent);
-    if (fixed.size() <= static_cast<std::size_t>(std::max(w, 0))) return fixed;
-    const int room = std::max(0, w - static_cast<int>(exponent.size()));
-    return (sign + cut).substr(0, room) + exponent;
+std::string non_finite(double x) {
+    if (std::isnan(x)) return "nan";
+    return x < 0 ? "-inf" : "inf";
+}
+
+}  // namespace
+
+std::string xstr(double x, int w, int d) {
+    if (!std::isfinite(x)) return non_finite(x);
+    const Forms f = forms(x, d);
+    if (f.fixed.size() <= static_cast<std::size_t>(std::max(w, 0))) return f.fixed;
+    const int room = std::max(0, w - static_cast<int>(f.exponent.size()));
+    return f.mantissa.substr(0, room) + f.exponent;
+}
+
+std::string xstr_full(double x, int w, int d) {
+    if (!std::isfinite(x)) return non_finite(x);
+    const Forms f = forms(x, d);
+    const std::string scientific = f.mantissa + f.exponent;
+    const std::size_t width = static_cast<std::size_t>(std::max(w, 0));
+    // A whole number keeps all its digits; beyond the width the shorter form that keeps them.
+    if (f.fixed.size() <= width || d <= 0) return f.fixed;
+    return f.fixed.size() <= scientific.size() ? f.fixed : scientific;
 }
 
 double single_as_decimal(float x) {
@@ -80,6 +105,7 @@ double single_as_decimal(float x) {
 }
 
 std::string xstr(float x, int w, int d) { return xstr(single_as_decimal(x), w, d); }
+std::string xstr_full(float x, int w, int d) { return xstr_full(single_as_decimal(x), w, d); }
 std::string strreal(double x, int w, int d) { return pad_left(xstr(x, w, d), w); }
 std::string strreal(float x, int w, int d) { return pad_left(xstr(x, w, d), w); }
 std::string lstrreal(double x, int w, int d) { return pad_right_cut(xstr(x, w, d), w); }

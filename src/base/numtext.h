@@ -14,6 +14,12 @@ std::string xstr(double x, int w, int d);
 /// so 0.7f is written 0.7 and not 0.699.
 std::string xstr(float x, int w, int d);
 
+/// `xstr` (x, w, d) when it keeps the d significant digits (a whole number, d = 0: all its digits);
+/// otherwise, wider than w, the shorter of the fixed and the scientific form that keep them. For
+/// files, whose numbers must read back as they were: 1234.56 in 6 characters is 1234.56, not 1.23e3.
+std::string xstr_full(double x, int w, int d);
+std::string xstr_full(float x, int w, int d);
+
 /// The shortest decimal of a Single, read as a Double.
 double single_as_decimal(float x);
 

@@ -23,6 +23,13 @@ namespace {
 
 bool open_monitor(const EditorState& e) { return e.scopeflag != 0 || e.calflag != 0 || e.queueflag != 0; }
 
+/// The net area drawn anew after the view scrolled: the clearing took the handles away, so they are
+/// drawn again where the mark now lies.
+void scrolled(EditorContext& c) {
+    xscroll(c);
+    showmark(c);
+}
+
 void sliders(EditorContext& c) {
     if (nwin(c.tk) != 0) return;
     View& v = c.view;
@@ -30,7 +37,7 @@ void sliders(EditorContext& c) {
         slider(c.tk, v.xpix2 + 1, v.ypix1, 22, v.ypix2 - v.ypix1 + 2, v.dfy, v.scrfy, kGridCells, 1);
     const bool moved_x =
         slider(c.tk, v.xpix1 - 2, v.ypix2 + 1, v.xpix2 - v.xpix1 + 4, 20, v.dfx, v.scrfx, kGridCells, 2);
-    if (moved_x || moved_y) xscroll(c);
+    if (moved_x || moved_y) scrolled(c);
 }
 
 /// Step 2 of a pass: elements without a position are placed one by one in Place and Transition mode.
@@ -152,7 +159,7 @@ void scroll_keys(EditorContext& c, int k) {
         default:
             return;
     }
-    if (v.dfx != before_x || v.dfy != before_y) xscroll(c);
+    if (v.dfx != before_x || v.dfy != before_y) scrolled(c);
 }
 
 void arrow_key(EditorContext& c, int k) {
@@ -176,6 +183,7 @@ void simulate(EditorContext& c, StepType k) {
     if (!c.doc.loadflag) return;
     c.engine.steptyp = k;
     showstatus(c);
+    showmark(c);  // the run paints activity fills under them
     switch (k) {
         case StepType::Reset:
             newreset(c);
@@ -195,6 +203,7 @@ void simulate(EditorContext& c, StepType k) {
         default:
             break;
     }
+    showmark(c);
     c.engine.steptyp = StepType::None;
     showstatus(c);
     refresh_properties(c);  // its reserved, free and marking values changed
@@ -207,7 +216,10 @@ void close_slot(EditorContext& c, int& slot) {
     activewindow(c.tk, 0);
     slot = 0;
     // The picture put back is the one from when the window opened; a run may have gone on since.
+    // The handles are off meanwhile: an activity fill painted over one would stay when it goes.
+    showmark(c);
     repaint_activity(c);
+    showmark(c);
 }
 
 /// Opens a monitoring window through open, marks it as a background window and keeps its slot.

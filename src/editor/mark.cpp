@@ -46,8 +46,23 @@ MarkPoint handle(const EditorState& e, int n) {
 int vx(const View& v, double m) { return int(std::trunc((m - v.dfx - 1) * v.fxpix)); }
 int vy(const View& v, double m) { return int(std::trunc((m - v.dfy - 1) * v.fypix)); }
 
-void markhandle(Screen& s, int x, int y) {
-    for (int i = 0; i < 5; ++i) s.line(x, y + i, x + 4, y + i);
+/// True when screen pixel (x, y) lies under an open window.
+bool under_window(const Toolkit& tk, int x, int y) {
+    for (int n : tk.windows.order) {
+        const Window& w = tk.windows.win[std::size_t(n)];
+        if (n != 0 && x >= w.x && x <= w.x + w.dx && y >= w.y && y <= w.y + w.dy) return true;
+    }
+    return false;
+}
+
+/// A 5 x 5 handle whose top-left corner is (x, y) of the net area's viewport. What an open window
+/// covers is left alone: the window keeps the picture from when it opened and puts it back when it
+/// closes, so a handle toggled under it would come back wrong or be drawn over the window.
+void markhandle(Toolkit& tk, const View& v, int x, int y) {
+    Screen& s = tk.screen;
+    for (int j = y; j < y + 5; ++j)
+        for (int i = x; i < x + 5; ++i)
+            if (!under_window(tk, v.xpix1 + i, v.ypix1 + j)) s.line(i, j, i, j);
 }
 
 double slope(double dx, double dy) { return std::fabs(dy) < 0.1 ? 1000000 : dx / dy; }
@@ -315,12 +330,12 @@ void showmark(EditorContext& c) {
     const MarkPoint arc_points[] = {
         handle(e, 1), {e.markx + e.markdx / 2, e.marky + e.markdy / 2}, handle(e, 5)};
     if (arc) {
-        for (const MarkPoint& h : arc_points) markhandle(c.tk.screen, vx(v, h.u) - 2, vy(v, h.v) - 2);
+        for (const MarkPoint& h : arc_points) markhandle(c.tk, v, vx(v, h.u) - 2, vy(v, h.v) - 2);
         return;
     }
     for (int n = 1; n <= 8; ++n) {
         const MarkPoint h = handle(e, n);
-        markhandle(c.tk.screen, vx(v, h.u) - 2, vy(v, h.v) - 2);
+        markhandle(c.tk, v, vx(v, h.u) - 2, vy(v, h.v) - 2);
     }
 }
 

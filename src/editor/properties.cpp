@@ -315,7 +315,10 @@ bool text_pass(EditorContext& c, Index n) {
     txt& text = c.net.txt[n];
     std::vector<std::string> lines = comment_lines(text.comment);
     const std::vector<std::string> shown = lines;
-    TextElementValues values{std::max<int>(1, text.size), text.frametyp + 1};
+    // The window shows sizes from 1 and frames 0..8; a model file may hold others, which stay
+    // unless the user sets the field.
+    const TextElementValues shown_values{std::max<int>(1, text.size), std::min(text.frametyp + 1, 9)};
+    TextElementValues values = shown_values;
     EditRequest req;
     req.x = 120, req.y = 360, req.rows = 4, req.title = "Text", req.dir = c.doc.path, req.name = "quorla.tex";
     req.draw_only = c.tk.dialog.first;  // the window's first pass only shows the text
@@ -324,8 +327,10 @@ bool text_pass(EditorContext& c, Index n) {
     const bool automatic = text.framey == std::trunc(text.size * text.lines / 100.0) + 1;
     std::string comment;
     for (const std::string& l : lines) comment += l + '\r';
-    const std::uint8_t size = std::uint8_t(std::clamp(values.size, 1, 255));
-    const std::uint8_t frame = std::uint8_t(std::clamp(values.frame - 1, 0, 8));
+    const std::uint8_t size =
+        values.size == shown_values.size ? text.size : std::uint8_t(std::clamp(values.size, 1, 255));
+    const std::uint8_t frame =
+        values.frame == shown_values.frame ? text.frametyp : std::uint8_t(std::clamp(values.frame - 1, 0, 8));
     // Only looked at: nothing is stored, so a comment keeps what its lines do not show (a last line
     // without its character 13, as a model file of 255 characters gives).
     if (lines == shown && size == text.size && frame == text.frametyp) return false;
@@ -409,16 +414,19 @@ bool pass(EditorContext& c) {
 
 /// Paints (or erases, with erase set) the selected element. One outside the view is not drawn,
 /// nor erased: its picture would fall beside the net area, over the scroll bar and the status line.
+/// A place or transition is painted with its arcs, as the full redraw paints it, so that its outline
+/// does not cover the tips of its arcs; with a window open only the element, for arcs may run under it.
 void paint_selected(EditorContext& c, bool erase) {
     const Index n = c.ed.movepos;
     const View& v = c.view;
+    const bool arcs = nwin(c.tk) == 0;
     switch (c.ed.movetyp) {
         case Selection::Place:
-            if (!erase) paintplatz(c, n);
+            if (!erase) arcs ? paintplatzk(c, n) : paintplatz(c, n);
             if (erase && v.visible(c.net.pla[n].x, c.net.pla[n].y)) eraseplatz(c, n);
             break;
         case Selection::Transition:
-            if (!erase) painttrans(c, n);
+            if (!erase) arcs ? painttransk(c, n) : painttrans(c, n);
             if (erase && v.visible(c.net.tra[n].x, c.net.tra[n].y)) erasetrans(c, n);
             break;
         case Selection::InputArc:
@@ -478,6 +486,7 @@ void run_window(EditorContext& c) {
     }
     tk.windows.win[std::size_t(c.ed.paramflag)].back = true;
     activewindow(tk, 0);
+    tk.dialog.first = true;  // the editor's controls draw themselves anew over what the dialog used
     if (changed) c.doc.modify2 = true;
 }
 

@@ -18,17 +18,16 @@ struct NetColours {
 };
 
 struct EditorSettings {
-    bool rast = true;         // show the grid
-    bool tokenc = true;       // draw token marks in their colour
-    bool arcc = false;        // draw arcs in their colour
-    bool arrc = true;         // draw arrow heads and test circles
-    bool arcwc = false;       // draw arc weight labels
-    bool markc = false;       // draw the marking as a pie of marking over capacity
-    bool infoc = true;        // tooltips on the tool bar
-    bool loadc = true;        // place unplaced elements automatically after a load
-    bool drwc = true;         // white net area
-    bool selc = false;        // white elements
-    std::uint8_t scrfx = 10;  // the zoom kept in the settings file: 10, 20 or 50
+    bool rast = true;    // show the grid
+    bool tokenc = true;  // draw token marks in their colour
+    bool arcc = false;   // draw arcs in their colour
+    bool arrc = true;    // draw arrow heads and test circles
+    bool arcwc = false;  // draw arc weight labels
+    bool markc = false;  // draw the marking as a pie of marking over capacity
+    bool infoc = true;   // tooltips on the tool bar
+    bool loadc = true;   // place unplaced elements automatically after a load
+    bool drwc = true;    // white net area
+    bool selc = false;   // white elements
     NetColours colours;
 
     /// carea and celement follow drwc and selc (white is cedge1, else cwindow).

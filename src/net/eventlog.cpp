@@ -16,6 +16,13 @@ std::string fit(const std::string& s, std::size_t n) {
     return out;
 }
 
+/// A count in a field of n characters; one longer than the field is written whole, not as 1e5.
+std::string count_field(std::int64_t v, std::size_t n) {
+    std::string out = xstr_full(double(v), int(n), 0);
+    if (out.size() < n) out.append(n - out.size(), ' ');
+    return out;
+}
+
 /// Appends piece to line, first ending the line and starting one of indent blanks when the line,
 /// the piece and one more character would pass the width.
 void wrap_append(std::string& out, std::string& line, const std::string& piece, std::size_t indent) {
@@ -46,8 +53,7 @@ std::string log_header(const Net& net, bool marking) {
 std::string log_entry(const Net& net, const Engine& run, Index t, bool marking) {
     const std::size_t field = marking ? 5 : 12;
     std::string line;
-    for (std::int64_t v : {run.event, run.takt, run.time})
-        line += fit(xstr(double(v), int(field), 0), field) + " ";
+    for (std::int64_t v : {run.event, run.takt, run.time}) line += count_field(v, field) + " ";
     line += fit(net.tra[t].name, 8) + " " + (net.tra[t].aktiv ? "on " : "off");
     if (!marking) return line + "\r\n";
     std::string out;

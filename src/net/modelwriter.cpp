@@ -54,7 +54,7 @@ std::string distribution_text(const Net& net, char dist, const float (&p)[4], in
     for (int n = 0; n < 4; ++n) {
         if (!in_group(dist, groups[n])) break;
         if (n > 0) text += ",";
-        text += number(net, std::uint8_t(kind + n), e, xstr(p[n], 6, digits));
+        text += number(net, std::uint8_t(kind + n), e, xstr_full(p[n], 6, digits));
     }
     return text + ")";
 }
@@ -132,8 +132,9 @@ void Writer::place(Index k) {
     if (place_written_[k]) return;
     place_written_[k] = true;
     const pla& p = net_.pla[k];
-    std::string line = "p " + pad(p.name, 9) + pad(number(net_, 1, k, xstr(double(p.kapazitaet), 6, 0)), 9) +
-                       " " + char(p.queuetyp) + " ";
+    std::string line = "p " + pad(p.name, 9) +
+                       pad(number(net_, 1, k, xstr_full(double(p.kapazitaet), 6, 0)), 9) + " " +
+                       char(p.queuetyp) + " ";
     position(line, p.x, p.y);
     emit(line);
     std::vector<Index> chain;
@@ -148,7 +149,7 @@ void Writer::place(Index k) {
         }
         const cluster& cl = net_.clu[c];
         line += pad(net_.colname[cl.farbe + 1], 8) + " " +
-                pad(number(net_, 2, c, xstr(double(cl.size), 5, 0)), 5) + "  ";
+                pad(number(net_, 2, c, xstr_full(double(cl.size), 5, 0)), 5) + "  ";
     }
     emit(line);
 }
@@ -166,8 +167,8 @@ void Writer::transition(Index k) {
     if (t.priority == 1 && t.probability == 1.0f && !bound) {
         line += std::string(14, ' ');
     } else {
-        line += pad(number(net_, 11, k, xstr(double(t.priority), 6, 0)), 6) + " " +
-                pad(number(net_, 12, k, xstr(t.probability, 6, 3)), 6) + " ";
+        line += pad(number(net_, 11, k, xstr_full(double(t.priority), 6, 0)), 6) + " " +
+                pad(number(net_, 12, k, xstr_full(t.probability, 6, 3)), 6) + " ";
     }
     position(line, t.x, t.y);
     emit(line);
@@ -203,7 +204,7 @@ void Writer::text(Index k) {
     if (lines.empty()) lines.emplace_back();
     std::string line = "c ";
     for (double v : {double(lines.size()), double(t.size), double(t.frametyp), t.framex, t.framey})
-        line += xstr(v, 6, 6) + " ";
+        line += xstr_full(v, 6, 6) + " ";
     position(line, t.x, t.y);
     emit(line);
     for (const std::string& l : lines) emit(l);

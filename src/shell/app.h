@@ -72,7 +72,7 @@ struct App : Document {
 
     /// Everything the settings file holds.
     [[nodiscard]] SettingsRefs settings_refs() {
-        return SettingsRefs{settings, editor_settings, engine.display, tk};
+        return SettingsRefs{settings, editor_settings, view, engine.display, tk};
     }
 
     /// The editor's view of this state; valid while services is set.

@@ -304,10 +304,7 @@ std::string with_extension(const std::string& name, const std::string& ext) {
 
 bool save_in_format(App& app, int row, const std::string& dir, const std::string& name) {
     if (row == 1) {
-        if (!save_model_as(app, dir, name)) return false;
-        EditorContext c = app.editor_context();
-        showstep2(c);
-        return true;
+        return save_model_as(app, dir, name);
     }
     // The files as reading finds them, whatever the case of the typed name: an export replaces the
     // file that the dialog tested, not a twin beside it.

@@ -26,13 +26,13 @@ bool has_unplaced(const Net& net) {
 }
 
 /// Sets up a freshly loaded net: placing, benchmark, seeds, the run and the view.
-void start_loaded_model(App& app) {
+void start_loaded_model(App& app, ViewFit fit) {
     EditorContext c = app.editor_context();
     if (app.editor_settings.loadc && has_unplaced(app.net)) autoplace(c, false);
     app.engine.getspeed();
     initrnd(app.engine.rng);
     app.engine.initsim(false);
-    autozoom(app.net, app.view);
+    if (fit == ViewFit::Fit) autozoom(app.net, app.view);
 }
 
 /// The remarks work file in the current directory, erased at the end of the run. It is a copy for
@@ -58,7 +58,7 @@ std::string model_dir(const App& app) {
 
 void pin_model_dir(App& app) { app.shellstate.saved_dir = model_dir(app); }
 
-bool open_model_file(App& app, const std::string& dir, const std::string& name) {
+bool open_model_file(App& app, const std::string& dir, const std::string& name, ViewFit fit) {
     // The model is named as the file found on disk, so that a save writes over the file read.
     app.filename = resolve_name(dir + name).substr(dir.size());
     app.shellstate.saved_dir = dir;
@@ -68,7 +68,7 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     app.syntax = r.error.has_value();
     app.shellstate.load_failed = !r.loaded();
     if (!r.opened) clearmodel(app.net);
-    if (r.loaded()) start_loaded_model(app);
+    if (r.loaded()) start_loaded_model(app, fit);
     if (!r.loaded()) app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);
     if (!r.opened) ok(app.tk, 215, 205, "Can`t open file");
@@ -99,6 +99,7 @@ bool save_model_as(App& app, const std::string& dir, const std::string& name) {
     app.shellstate.saved_dir = directory_part(file);
     app.shellstate.load_failed = false;
     app.modify2 = app.modify3 = false;
+    show_model_name(app);  // a backup, or a name without its extension, was saved as the .pel file
     return true;
 }
 
@@ -132,6 +133,13 @@ void draw_scroll_bars(App& app) {
     (void)slider(tk, v.xpix2 + 1, v.ypix1, 22, v.ypix2 - v.ypix1 + 2, v.dfy, v.scrfy, kGridCells, 1);
     (void)slider(tk, v.xpix1 - 2, v.ypix2 + 1, v.xpix2 - v.xpix1 + 4, 20, v.dfx, v.scrfx, kGridCells, 2);
     tk.dialog.first = first;
+}
+
+void show_model_name(App& app) {
+    DrawStateGuard guard(app.tk.screen);
+    app.tk.screen.set_full_viewport();  // the status line, wherever the save was asked for
+    EditorContext c = app.editor_context();
+    showstep2(c);
 }
 
 void redraw_model(App& app) {

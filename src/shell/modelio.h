@@ -15,10 +15,14 @@ struct App;
 /// Fixes the model's directory before a dialog lets the user browse away from it.
 void pin_model_dir(App& app);
 
+/// Whether a load fits the view to the net: Open and the start do, reading back the edited text
+/// keeps the view the user had (automatic placing still fits it to what it placed).
+enum class ViewFit { Fit, Keep };
+
 /// Loads dir + name as the model. On success the run is initialised (speed benchmark, seeds,
-/// initsim) and the view fitted; on failure the model is empty, a syntax error is shown and its
-/// line and column are kept for Edit Text. `filename` becomes name either way. True when loaded.
-bool open_model_file(App& app, const std::string& dir, const std::string& name);
+/// initsim) and the view fitted as asked; on failure the model is empty, a syntax error is shown and
+/// its line and column are kept for Edit Text. `filename` becomes name either way. True when loaded.
+bool open_model_file(App& app, const std::string& dir, const std::string& name, ViewFit fit = ViewFit::Fit);
 
 /// Writes the model as dir + name; on success `filename` is the file written, the model lives in
 /// dir and the change flags are cleared. On failure "Can`t create file" is shown and nothing changes.
@@ -31,6 +35,8 @@ void after_model_change(App& app);
 /// Draws the net area's two scroll bars for the current zoom and scroll position.
 void draw_scroll_bars(App& app);
 
+/// Shows the model's file name on the status line.
+void show_model_name(App& app);
 /// Redraws the net, its scroll bars and the status line.
 void redraw_model(App& app);
 

@@ -67,7 +67,7 @@ bool options_pass(const SettingsRefs& s, Languages& langs, OptionLists& l) {
     EditorSettings& e = s.editor;
     group_frames(tk);
     selectbox(tk, 20, 60, l.zoom, 4, 3, 13);
-    e.scrfx = static_cast<std::uint8_t>(std::stoi(kZooms[static_cast<std::size_t>(l.zoom.chosen())]));
+    s.view.scrfx = std::stoi(kZooms[static_cast<std::size_t>(l.zoom.chosen())]);
     buttoncheck(tk, 20, 40, "grid", e.rast);
     int speedr = s.display.speedr;
     buttonradio(tk, 20, 95, {"delay per event(s)", "delay per atom (s)"}, speedr, true);
@@ -95,7 +95,7 @@ bool options_pass(const SettingsRefs& s, Languages& langs, OptionLists& l) {
 void options_dialog(const SettingsRefs& s, Languages& langs) {
     Toolkit& tk = s.tk;
     OptionLists l;
-    l.zoom.sel = zoom_row(s.editor.scrfx);
+    l.zoom.sel = zoom_row(s.view.scrfx);  // the zoom the net is shown at, whatever changed it
     l.language.entries = langs.alang;
     l.language.sel = langs.lang >= 1 && langs.lang <= langs.nlang() ? langs.lang : 1;
     l.device.sel = tk.printer.printertype;

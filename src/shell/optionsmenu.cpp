@@ -8,7 +8,6 @@ namespace quorla {
 
 void view_takes_zoom(App& app) {
     View& v = app.view;
-    v.scrfx = app.editor_settings.scrfx;
     v.pzoom = zoom_row(v.scrfx);
     v.update_scale();
     v.clamp_scroll();

@@ -5,7 +5,7 @@ namespace quorla {
 
 struct App;
 
-/// The net view takes the zoom of the settings.
+/// The net view follows its zoom: the zoom list's row, the scale, and a scroll position within the grid.
 void view_takes_zoom(App& app);
 
 /// The end of the program plays its closing animation unless there were command-line arguments or

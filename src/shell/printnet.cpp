@@ -1,6 +1,7 @@
 // The whole net drawn over the full screen, written as a PCX picture or printed as a screen
 // hardcopy, and the main screen built again afterwards.
 #include "editor/editor.h"
+#include "editor/paint.h"
 #include "shell/app.h"
 #include "shell/filemenu.h"
 #include "shell/modelio.h"
@@ -26,9 +27,16 @@ void draw_full_screen(App& app) {
     const View kept = v;
     v.xpix1 = 3, v.ypix1 = 2, v.xpix2 = Screen::max_x - 3, v.ypix2 = Screen::max_y - 2;
     v.update_scale();
-    v.paintflag = false;  // the area is cleared already; the frame stays
+    // The picture is the net alone, without the grid, and whole: no window lies over it, so a
+    // progress strip open for printing keeps no token mark or activity fill out of it.
+    std::vector<int> windows{0};
+    std::swap(windows, tk.windows.order);
     EditorContext c = app.editor_context();
-    xscroll(c);
+    const Net& net = app.net;
+    for (Index t = 1; t <= net.ntxt(); ++t) painttext(c, t);
+    for (Index p = 1; p <= net.npla(); ++p) paintplatz(c, p);
+    for (Index t = 1; t <= net.ntra(); ++t) painttransk(c, t);
+    std::swap(windows, tk.windows.order);
     v = kept;
 }
 

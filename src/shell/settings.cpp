@@ -65,9 +65,9 @@ std::string settings_text(const SettingsRefs& s, const std::string& filename, co
     const Settings& sh = s.shell;
     const Toolkit& tk = s.tk;
     const std::vector<std::string> lines = {tf(e.rast),
-                                            std::to_string(e.scrfx),
+                                            std::to_string(s.view.scrfx),
                                             std::to_string(s.display.speedr),
-                                            xstr(s.display.viewspeed, 10, 10),
+                                            xstr_full(s.display.viewspeed, 10, 10),
                                             tf(e.loadc),
                                             tf(e.infoc),
                                             tf(e.tokenc),
@@ -97,9 +97,9 @@ void read_settings(std::string_view text, const SettingsRefs& s) {
     Toolkit& tk = s.tk;
     SettingsReader r(text);
     r.boolean(e.rast);
-    int zoom = e.scrfx;
+    int zoom = s.view.scrfx;
     r.integer(zoom, 10, 50);
-    if (valid_zoom(zoom)) e.scrfx = static_cast<std::uint8_t>(zoom);
+    if (valid_zoom(zoom)) s.view.scrfx = zoom;
     int speedr = s.display.speedr;
     r.integer(speedr, 0, 1);
     s.display.speedr = static_cast<std::uint8_t>(speedr);

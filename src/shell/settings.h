@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "editor/settings.h"
+#include "editor/view.h"
 #include "net/engine.h"
 #include "toolkit/toolkit.h"
 
 namespace quorla {
 
 /// The preferences that only the shell reads. The rest of the settings file lives where it is read:
-/// the editor's view flags and zoom (EditorSettings), the animation delay (the engine's
+/// the editor's view flags (EditorSettings), the zoom (the View), the animation delay (the engine's
 /// DisplaySettings), the print device, help file and window shadows (the Toolkit).
 struct Settings {
     bool oldfilec = false;    // open the last file at start ("open last file")
@@ -28,6 +29,7 @@ struct Settings {
 struct SettingsRefs {
     Settings& shell;
     EditorSettings& editor;
+    View& view;  // its zoom, the one the net is shown at
     DisplaySettings& display;
     Toolkit& tk;
 };

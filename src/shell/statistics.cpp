@@ -30,7 +30,7 @@ const std::string& element_name(const Net& net, bool places, Index e) {
 std::string table_value(const Net& net, const Engine& run, int m, Index i) {
     if (is_sum_measure(m)) return fit(xstr(measure(net, run.watch, run.time, m, i), 8, 3), kColumn);
     const float v = point(net, run.watch, run.time, m, i);
-    return v < 0 ? std::string(kColumn, ' ') : fit(xstr(v, 8, 3), kColumn);
+    return v < 0 ? std::string(kColumn, ' ') : fit(xstr_full(v, 8, 3), kColumn);
 }
 
 /// The header, the rule, a line a measure and the empty line of the elements s..e.
@@ -78,7 +78,7 @@ std::string statistics_table(const Net& net, const Engine& run, bool places, con
     const int gap = places ? 7 : 3;
     out.insert(out.end(), gap, "");
     out.push_back(kRule);
-    out.push_back(" Model: " + filename + "    Time: " + xstr(double(run.time), 12, 0) +
+    out.push_back(" Model: " + filename + "    Time: " + xstr_full(double(run.time), 12, 0) +
                   "    Event: " + std::to_string(run.event) + "    Step: " + std::to_string(run.takt));
     out.push_back(kRule);
     out.insert(out.end(), gap, "");

@@ -23,7 +23,7 @@ void texteditor(App& app) {
     req.col = sh.rownr;
     const EditResult r = editfile(app.tk, req, &app.filename);
     if (!r.saved) return;
-    (void)open_model_file(app, dir, app.filename);
+    (void)open_model_file(app, dir, app.filename, ViewFit::Keep);
     redraw_model(app);
 }
 

@@ -158,7 +158,9 @@ std::optional<double> parse_number(const std::string& text) {
 
 bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digits, double min, double max) {
     std::string text = xstr(value, wchars, digits);
-    if (!input(tk, x, y, text, wchars, input_colours(tk), false)) return false;
+    const std::string shown = text;
+    // Only looked at: the value keeps the digits that the field cannot show.
+    if (!input(tk, x, y, text, wchars, input_colours(tk), false) || text == shown) return false;
     const std::optional<double> v = parse_number(text);
     const bool accepted = v && *v >= min && *v <= max;
     if (accepted && *v != value) {
@@ -178,7 +180,8 @@ bool whole_number_field(Toolkit& tk, int x, int y, std::int64_t& value, int wcha
                         double max) {
     max = std::min(max, 0x1.fffffffffffffp62);  // the largest double below 2^63
     std::string text = xstr(double(value), wchars, digits);
-    if (!input(tk, x, y, text, wchars, input_colours(tk), false)) return false;
+    const std::string before = text;
+    if (!input(tk, x, y, text, wchars, input_colours(tk), false) || text == before) return false;
     const std::optional<double> v = parse_number(text);
     const double whole = v ? round_even(*v) : 0;
     const bool accepted = v && *v >= min && *v <= max && whole >= min && whole <= max;

@@ -205,11 +205,15 @@ void selectbox(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, in
     const int n_rows = rows > 0 ? rows : -rows;
     const ListView v{x - 3, rows > 0 ? y + rowh - 2 : y + rowh * rows - 6, wchars, n_rows, rowh, false};
     const bool first = tk.dialog.first;  // opening the list window sets it; the dialog's pass goes on
+    // The list's slider lives only while the list is open: the dialog's own slider of that number
+    // keeps the position it was drawn at, so it does not take the list's position for a move.
+    const int slider_kept = tk.dialog.slider_pos[1];
     setlist(tk, v, l);
     const int list_window = tk.windows.pwin;
     activewindow(tk, dialog);  // the list draws into the dialog that was current
     getlist(tk, v, l);
     tk.dialog.first = first;
+    tk.dialog.slider_pos[1] = slider_kept;
     activewindow(tk, list_window);
     restorewindow(tk);
     activewindow(tk, dialog);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <iterator>
 
 #include "analysis/histogram.h"
 #include "analysis/resultfiles.h"
+#include "base/text.h"
 #include "netfixture.h"
 
 namespace quorla::test {
@@ -246,7 +249,7 @@ TEST(ResultFiles, MeanAndDistributionTables) {
     cs.curvenr = 2;
     cs.curve[1][1] = 12.5f;
     cs.curve[2][1] = 0.0421f;
-    EXPECT_EQ(mea_table(cs), "1    \t12.5 \r\n2    \t4.e-2\r\n");
+    EXPECT_EQ(mea_table(cs), "1    \t12.5 \r\n2    \t0.0421\r\n");
 
     SavedHistogram h;
     h.samplemin = 0;
@@ -269,6 +272,39 @@ TEST(ResultFiles, MeanAndDistributionTables) {
     st.curves.curve[2][1] = 0.07f;
     st.curves.curve[3][1] = -1;
     EXPECT_EQ(tri_table(st, false), "1    \t0.5  \r\n2    \t0.07 \r\n3    \t-1   \r\n");
+}
+
+TEST(ResultFiles, EveryValueKeepsFiveSignificantDigits) {
+    // The loss probabilities of a queue, and values beyond five characters either way.
+    const float values[] = {0.497f, 0.23456f, 0.1f, 0.0812f, 0.0634f, 0.00123456f, 12345.678f, 1234567.f, -1};
+    const int n = int(std::size(values));
+    AnalysisState st;
+    CurveStore& cs = st.curves;
+    cs.curvenr = 1;
+    cs.curvepoints[1] = n;
+    cs.curveminx[1] = 0.0012345f;  // x steps of 0.0012345
+    cs.curvemaxx[1] = 0.0012345f * float(n);
+    for (int i = 1; i <= n; ++i) cs.curve[std::size_t(i)][1] = values[i - 1];
+    const std::vector<std::string> tri = split_lines(tri_table(st, false));
+    ASSERT_EQ(int(tri.size()), n);
+    for (int i = 1; i <= n; ++i) {
+        const std::string& line = tri[std::size_t(i - 1)];
+        const double x = std::strtod(line.c_str(), nullptr);
+        const double v = std::strtod(line.c_str() + line.find('\t') + 1, nullptr);
+        EXPECT_NEAR(x, 0.0012345 * i, 0.0012345 * i * 1e-4) << line;
+        EXPECT_NEAR(v, values[i - 1], std::abs(values[i - 1]) * 1e-4) << line;
+        EXPECT_GE(line.find('\t'), 5u) << line;  // the columns keep their width
+    }
+    EXPECT_EQ(tri[0], "0.0012345\t0.497");
+    EXPECT_EQ(tri[n - 1].substr(tri[n - 1].find('\t')), "\t-1   ");
+    // The mean-value bars alike.
+    cs.curvenr = 8;
+    for (int c = 1; c <= 8; ++c) cs.curve[std::size_t(c)][1] = values[c - 1];
+    const std::vector<std::string> mea = split_lines(mea_table(cs));
+    ASSERT_EQ(mea.size(), 8u);
+    for (std::size_t c = 0; c < 8; ++c)
+        EXPECT_NEAR(std::strtod(mea[c].c_str() + 6, nullptr), values[c], values[c] * 1e-4) << mea[c];
+    EXPECT_EQ(mea[1], "2    \t0.23456");
 }
 
 TEST(ResultFiles, ASavedTableDrivesASecondModelToTheSameMean) {

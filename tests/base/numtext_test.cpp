@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 
 namespace quorla {
@@ -54,6 +55,35 @@ TEST(Xstr, NonFiniteValuesGiveShortText) {
     EXPECT_EQ(xstr(std::numeric_limits<double>::infinity(), 8, 3), "inf");
     EXPECT_EQ(xstr(-std::numeric_limits<double>::infinity(), 8, 3), "-inf");
     EXPECT_EQ(xstr(std::nan(""), 8, 3), "nan");
+}
+
+TEST(XstrFull, KeepsTheDigitsWhateverTheWidth) {
+    const XstrCase cases[] = {
+        {3.14159265, 8, 4, "3.141"},     // what xstr gives where it keeps the digits
+        {1234.56, 6, 6, "1234.56"},      // xstr: 1.23e3
+        {-1234.5, 6, 6, "-1234.5"},      // xstr: -1.2e3
+        {12345.6, 6, 6, "12345.6"},      // xstr: 1.23e4
+        {0.000125, 6, 3, "1.25e-4"},     // xstr: 1.2e-4; shorter than 0.000125
+        {0.0421, 5, 5, "0.0421"},        // xstr: 4.e-2; shorter than 4.21e-2
+        {0.497, 5, 5, "0.497"},          //
+        {12.75, 6, 3, "12.7"},           // still cut, not rounded
+        {123456789, 5, 0, "123456789"},  // a whole number: xstr gives 1e8
+        {12345678, 6, 6, "12345678"},    // the whole part is always whole
+        {1.23456789e20, 6, 6, "1.23456e20"},
+        {-7.25e-12, 6, 4, "-7.25e-12"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(xstr_full(c.x, c.w, c.d), c.text) << c.x << " " << c.w << " " << c.d;
+    EXPECT_EQ(xstr_full(1234.56f, 6, 6), "1234.56");  // a Single as its shortest decimal
+    // Each text reads back as the value cut, less than one unit of its d-th digit below it.
+    for (int d : {3, 5, 6})
+        for (double e = -12; e <= 12; ++e)
+            for (double mantissa : {1.0, 1.25, 3.14159265, 9.87654321}) {
+                const double v = mantissa * std::pow(10.0, e);
+                const double back = std::strtod(xstr_full(v, 5, d).c_str(), nullptr);
+                EXPECT_LE(back, v * (1 + 1e-12)) << v << " " << d;
+                EXPECT_GT(back, v * (1 - std::pow(10.0, 1 - d))) << v << " " << d;
+            }
 }
 
 TEST(Xstr, PaddedForms) {

@@ -237,6 +237,32 @@ TEST_F(EditorTest, LookingAtATextKeepsWhatItsLinesDoNotShow) {
     EXPECT_FALSE(doc.modify2);
 }
 
+TEST_F(EditorTest, ATextKeepsTheFrameAndSizeThatItsWindowCannotShow) {
+    // A model file gives any frame type 0..255 and a size of 0; the window shows frames 0..8 and
+    // sizes from 1. Looking changes nothing, and an edit of the lines changes only the lines.
+    const struct {
+        std::uint8_t frame, size;
+        const char* typed;
+    } cases[] = {{9, 30, ""}, {255, 0, ""}, {4, 0, ""}, {9, 0, "x"}};
+    for (std::uint8_t row = 1; row <= std::size(cases); ++row) {
+        (void)addtxt(net, std::uint8_t(2 * row), 3, 1, 1, cases[row - 1].frame);
+        net.txt[row].size = cases[row - 1].size;
+    }
+    host.type("e");
+    for (std::uint8_t row = 1; row <= std::size(cases); ++row) {
+        click_cell(2 * row, 3);  // the text selected: its window at (100, 360)
+        host.click(300, 400);    // inside: the text editor starts
+        host.type(cases[row - 1].typed);
+        click_cell(9, 6);  // outside: it ends
+    }
+    run_editor();
+    for (std::uint8_t row = 1; row <= std::size(cases); ++row) {
+        EXPECT_EQ(net.txt[row].frametyp, cases[row - 1].frame) << int(row);
+        EXPECT_EQ(net.txt[row].size, cases[row - 1].size) << int(row);
+    }
+    EXPECT_EQ(net.txt[4].comment, "x\r");
+}
+
 TEST_F(EditorTest, ACommentTooLongForItsTextKeepsWholeLinesAndCountsThem) {
     host.type("c");
     click_cell(8, 3);

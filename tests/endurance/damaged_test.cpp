@@ -26,8 +26,8 @@ TEST_F(Damaged, SettingsFileGivesSaneSettingsAndStaysUntilSaved) {
         const std::string bytes = d.make(good);
         put_file(dir + kSettingsFile, bytes);
         shell_start_stages(app, {"none.pel"});  // an argument: no logo
-        const auto& e = app.editor_settings;
-        EXPECT_TRUE(e.scrfx == 10 || e.scrfx == 20 || e.scrfx == 50);
+        const int zoom = app.view.scrfx;
+        EXPECT_TRUE(zoom == 10 || zoom == 20 || zoom == 50);
         EXPECT_LE(app.engine.display.speedr, 1);
         EXPECT_TRUE(std::isfinite(app.engine.display.viewspeed) && app.engine.display.viewspeed >= 0);
         EXPECT_TRUE(tk.printer.printertype >= 1 && tk.printer.printertype <= 9);

@@ -356,6 +356,44 @@ TEST(ModelWriter, LongTextsAreWrittenWhole) {
     EXPECT_EQ(back.kan[1].parameter4, 444444);
 }
 
+/// The log of a run from seed 21 until the net is dead.
+std::string run_log(Net& net) {
+    LogObserver observer(net);
+    Engine run(net, &observer);
+    observer.attach(run);
+    run.rng.startseed = 21;
+    initrnd(run.rng);
+    run.initsim(false);
+    run.steptyp = StepType::Step;
+    for (int steps = 0; run.eos == RunEnd::Running && steps < 1000; ++steps) run.timestep(false);
+    return observer.log;
+}
+
+TEST(ModelWriter, ASaveKeepsTheDigitsOfEachFieldWhateverTheirSize) {
+    Net net = read_net(
+        "p A 65535 f\nm 0 5000\np B 65535 f\n"
+        "t t1 w(2,0.000125) 3 0.000125\nv A k(1234.56) 0\nz B n(12345.6,2) 0\n"
+        "c 1 30 2 12345.6 0.000123456\nnote\n");
+    const std::string text = write_model(net);
+    Net back = read_net(text);
+    const struct {
+        double read, given;
+    } fields[] = {
+        {back.kan[1].parameter1, 1234.56f},    // six digits of an arc parameter
+        {back.kan[2].parameter1, 12345.6f},    //
+        {back.tra[1].parameter2, 0.000125f},   // three of a transition parameter
+        {back.tra[1].probability, 0.000125f},  // and of a probability
+        {back.txt[1].framex, 12345.6},         // six of a frame's size
+        {back.txt[1].framey, 0.000123456},     //
+    };
+    for (const auto& f : fields) EXPECT_EQ(f.read, f.given) << text;
+    EXPECT_EQ(back.tra[1].priority, 3);
+    // The weights drawn are those of the model as the user gave it: 1235 tokens a firing, not 1230.
+    const std::string before = run_log(net);
+    EXPECT_NE(before.find("(3765,"), std::string::npos) << before;  // 5000 - 1235
+    EXPECT_EQ(run_log(back), before);
+}
+
 TEST(ModelWriter, EmptyModels) {
     EXPECT_EQ(write_model(read_net("")), "");
     EXPECT_EQ(write_model(read_net("One\nTwo\n")), "One\r\nTwo\r\n");

@@ -70,6 +70,17 @@ TEST_P(Trace, LogAndTablesMatchRecordedRun) {
     EXPECT_EQ(statistics_table(net, run, false, name + ".pel"), data_file(name + ".transitions.tst"));
 }
 
+TEST(LogEntry, CountsBeyondTheirFieldAreWrittenWhole) {
+    Net net = read_net("p A 5 f\nt t1 k(1)\nv A k(1) 0\n");
+    Engine run(net);
+    run.event = 123456, run.takt = 99999, run.time = 4294967296;
+    EXPECT_EQ(log_entry(net, run, 1, true), "123456 99999 4294967296 t1       off (0)\r\n");
+    run.event = 12, run.takt = 3, run.time = 0;
+    EXPECT_EQ(log_entry(net, run, 1, true), "12    3     0     t1       off (0)\r\n");
+    run.time = 1234567890123;  // beyond the 12 characters of the log without markings
+    EXPECT_EQ(log_entry(net, run, 1, false), "12           3            1234567890123 t1       off\r\n");
+}
+
 INSTANTIATE_TEST_SUITE_P(KnownRuns, Trace,
                          ::testing::Values("conflicts", "delays", "parallel", "queues", "tables"));
 

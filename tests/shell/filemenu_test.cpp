@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/editor.h"
 #include "net/modelwriter.h"
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
@@ -265,7 +266,7 @@ TEST_F(FileMenu, ASaveShowsItsProgressStripAndTakesItAway) {
 
 TEST_F(FileMenu, QuitSavesTheSettingsAndEndsTheProgram) {
     app.settings.saveinic = true;
-    app.editor_settings.scrfx = 50;
+    app.view.scrfx = 50;
     host.key('Q');
     EXPECT_THROW(filemenu(app), ProgramExit);
     EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "50");
@@ -276,6 +277,47 @@ TEST_F(FileMenu, QuitGoesOnWhenTheSettingsCannotBeWritten) {
     tk.basedir = dir + "missing/";
     host.key('Q').key(13);  // "Can`t create file", then the end
     EXPECT_THROW(filemenu(app), ProgramExit);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(FileMenu, ASaveThatRenamesTheModelShowsTheNewNameAtOnce) {
+    // The status line's file name box, at (5, GetMaxY - 16), 99 wide.
+    const auto status_line = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = Screen::max_y - 17; y <= Screen::max_y - 3; ++y)
+            for (int x = 4; x <= 105; ++x)
+                shown.push_back(tk.screen.pixels()[std::size_t(y * Screen::width + x)]);
+        return shown;
+    };
+    // Right after the save, before anything else is drawn.
+    const auto check = [&] {
+        EXPECT_EQ(app.filename, "net.pel");
+        const std::vector<std::uint8_t> shown = status_line();
+        setstatus(*context);  // the status line drawn afresh
+        EXPECT_TRUE(status_line() == shown) << "the status line keeps the old name";
+    };
+    struct Route {
+        const char* name;
+        std::function<void()> save;
+    } routes[] = {
+        {"File/Save", [&] { host.key('S').after(50).then(check).key(27), filemenu(app); }},
+        // The pointer on the net area: on the menu bar its help line would cover the status line.
+        {"F2",
+         [&] { host.move(320, 240).key(Key::F2).after(50).then(check).key(Key::Escape), editnet(*context); }},
+    };
+    for (const Route& r : routes) {
+        SCOPED_TRACE(r.name);
+        put_file(dir + "net.peb", shell_data("parallel.pel"));
+        ASSERT_TRUE(open_model_file(app, dir, "net.peb"));
+        rebuild_main_screen(app);
+        app.modify3 = true;
+        r.save();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "shell/filemenu.h"
 #include "shell/install.h"
 #include "shell/logo.h"
+#include "shell/modelio.h"
 #include "shell/optionsmenu.h"
 #include "shell/testmenu.h"
 
@@ -19,7 +20,6 @@ TEST_F(Options, EachControlChangesItsSettingAtOnce) {
     EXPECT_FALSE(app.editor_settings.rast);
     EXPECT_FALSE(app.editor_settings.drwc);
     EXPECT_EQ(app.editor_settings.colours.carea, tk.colours.cwindow);  // the net area follows at once
-    EXPECT_EQ(app.editor_settings.scrfx, 50);
     EXPECT_EQ(app.view.scrfx, 50);
 }
 
@@ -84,7 +84,7 @@ TEST_P(Restart, SettingsSurviveARestart) {
         tk.basedir = app.basedir = app.path = dir;
         app.filename = "m.pel";
         app.settings.oldfilec = true;
-        app.editor_settings.scrfx = 20;
+        app.view.scrfx = 20;
         app.editor_settings.arcwc = true;
         tk.printer.printertype = 8;
         host.key('Q');  // File/Quit writes the settings ("auto save .ini")
@@ -96,7 +96,6 @@ TEST_P(Restart, SettingsSurviveARestart) {
     App app{tk};
     tk.basedir = app.basedir = dir;
     shell_start_stages(app, {"ignored"});  // an argument: no logo to wait for
-    EXPECT_EQ(app.editor_settings.scrfx, 20);
     EXPECT_EQ(app.view.scrfx, 20);
     EXPECT_TRUE(app.editor_settings.arcwc);
     EXPECT_EQ(tk.printer.printertype, 8);
@@ -155,7 +154,7 @@ TEST_F(ShellApp, PreferencesSetTheSeedAndRefuseOneOutOfRange) {
 TEST_F(ShellApp, OptionsSaveWritesTheSettingsAndReportsAFailureOnce) {
     ShellParts parts(app);
     install_shell(app, parts);
-    app.editor_settings.scrfx = 20;
+    app.view.scrfx = 20;
     app.shell.saveini();
     EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "20");
     tk.basedir = dir + "missing/";
@@ -199,6 +198,33 @@ TEST_F(ShellApp, TheMenuBarReachesTheShellsMenusOnceInstalled) {
     host.key(Key::Left).key(Key::Left).key(Key::Left).key(13).key('Q');
     EXPECT_THROW(main_loop(app), ProgramExit);
     EXPECT_TRUE(file_exists(dir + "quorla.ini"));
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, OptionsShowsTheZoomTheNetIsShownAtAndLeavesItAsItIs) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    put_file(dir + "wide.pel", "p a 1 f x1 y1\r\np b 1 f x15 y2\r\nt t k(1) x8 y1\r\nv a k(1) 0\r\n");
+    ASSERT_TRUE(open_model_file(app, dir, "wide.pel"));
+    ASSERT_EQ(app.view.scrfx, 20);  // the load fitted the view to the net
+    rebuild_main_screen(app);
+    const std::vector<std::uint8_t> before = tk.screen.pixels();
+    // Esc (Cancel), then Ok: each takes the zoom that the dialog shows.
+    for (bool cancel : {true, false}) {
+        SCOPED_TRACE(cancel ? "Cancel" : "Ok");
+        cancel ? host.key(27) : host.click(170, 355);
+        prefsmenu(app);
+        EXPECT_EQ(app.view.scrfx, 20);
+        EXPECT_EQ(app.view.pzoom, 2);
+        EXPECT_TRUE(tk.screen.pixels() == before) << "the net is not shown as it was";
+    }
+    app.shell.saveini();  // Options/Save
+    EXPECT_EQ(split_lines(file_text(dir + "quorla.ini")).at(1), "20");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The Save/Export dialog in each of its twelve formats, the Open dialog's rules for names, and
 // printing on each of the nine devices.
 #include "export/exportnet.h"
+#include "net/edits.h"
 #include "net/modelwriter.h"
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
@@ -190,6 +191,100 @@ TEST_F(SaveExport, ATypedNameIsCutAtItsBlankAndGetsTheExtension) {
     filemenu(app);
     EXPECT_EQ(app.filename, "my.pel");
     EXPECT_EQ(app.net.npla(), 3u);
+}
+
+}  // namespace
+}  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+/// The colour numbers of a 16-colour PCX picture as written: its rows after the header, run-length
+/// coded, two pixels a byte.
+std::vector<std::uint8_t> pcx_colours(const std::string& pcx) {
+    std::vector<std::uint8_t> px;
+    for (std::size_t i = 128; i < pcx.size();) {
+        int run = 1;
+        auto v = std::uint8_t(pcx[i++]);
+        if (v >= 192 && i < pcx.size()) run = v - 192, v = std::uint8_t(pcx[i++]);
+        for (int k = 0; k < run; ++k) px.insert(px.end(), {std::uint8_t(v >> 4), std::uint8_t(v & 15)});
+    }
+    return px;
+}
+
+struct NetPicture : SaveExport {
+    std::string port;
+    void SetUp() override {
+        SaveExport::SetUp();
+        port = dir + "lpt1";
+        setenv("QUORLA_LPT1", port.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("QUORLA_LPT1");
+        SaveExport::TearDown();
+    }
+    /// What File/Print sends on a device of this type.
+    std::string printed(int type) {
+        put_file(port, "");
+        tk.printer = {type, 1};
+        host.key('P').key(27);
+        filemenu(app);
+        return file_text(port);
+    }
+    std::vector<std::uint8_t> photo() {
+        EXPECT_TRUE(save_in_format(app, 12, dir, "net.pcx"));
+        return pcx_colours(file_text(dir + "net.pcx"));
+    }
+};
+
+TEST_F(NetPicture, ThePhotoAndTheRasterPrintsShowTheNetWithoutTheGrid) {
+    std::vector<std::string> with_grid;
+    std::vector<std::uint8_t> photo_with_grid;
+    for (bool rast : {true, false}) {
+        app.editor_settings.rast = rast;
+        const std::vector<std::uint8_t> picture = photo();
+        ASSERT_EQ(picture.size(), std::size_t(Screen::width * Screen::height));
+        if (rast) {
+            photo_with_grid = picture;
+        } else {
+            EXPECT_TRUE(picture == photo_with_grid) << "the photo shows the grid";
+        }
+        for (int type : {1, 2, 3, 9}) {
+            SCOPED_TRACE("device " + std::to_string(type));
+            const std::string job = printed(type);
+            EXPECT_FALSE(job.empty());
+            if (rast) {
+                with_grid.push_back(job);
+            } else {
+                EXPECT_TRUE(job == with_grid[std::size_t(type == 9 ? 3 : type - 1)])
+                    << "printed with the grid";
+            }
+        }
+    }
+    // Without a net the photo is the background inside its frame.
+    app.editor_settings.rast = true;
+    app.net = Net{};
+    app.engine.initsim(false);
+    const std::vector<std::uint8_t> empty = photo();
+    int other = 0;
+    for (int y = 3; y < Screen::max_y - 2; ++y)
+        for (int x = 4; x < Screen::max_x - 3; ++x)
+            other += empty[std::size_t(y * Screen::width + x)] != app.editor_settings.colours.carea;
+    EXPECT_EQ(other, 0);
+}
+
+TEST_F(NetPicture, APrintShowsTheMarksUnderItsProgressStrip) {
+    // At zoom 20 the last row of the full-screen picture lies under the strip "Printing Model ...".
+    app.net = Net{};
+    (void)addpla(app.net, 5, 15);
+    app.view.scrfx = 20;
+    app.view.dfx = app.view.dfy = 0;
+    app.engine.initsim(false);
+    const std::string unmarked = printed(1);
+    (void)addmar(app.net, 1);
+    app.engine.initsim(false);
+    ASSERT_EQ(app.net.pla[1].markierung, 1u);
+    EXPECT_NE(printed(1), unmarked) << "the token is not printed";
 }
 
 }  // namespace

@@ -14,7 +14,8 @@ struct AllSettings {
     Settings shell;
     EditorSettings editor;
     DisplaySettings display;
-    SettingsRefs refs() { return SettingsRefs{shell, editor, display, tk}; }
+    View view;
+    SettingsRefs refs() { return SettingsRefs{shell, editor, view, display, tk}; }
     std::string text() { return settings_text(refs(), "m.pel", "/d/"); }
 };
 
@@ -39,7 +40,7 @@ TEST_F(SettingsFile, DefaultsAreWrittenInFileOrder) {
 }
 
 TEST_F(SettingsFile, EveryChangedSettingSurvivesWritingAndReading) {
-    e.rast = false, e.scrfx = 50, all.display.speedr = 1, all.display.viewspeed = 0.25;
+    e.rast = false, all.view.scrfx = 50, all.display.speedr = 1, all.display.viewspeed = 0.25;
     e.loadc = e.infoc = e.tokenc = false, e.arcc = true, s.oldfilec = true;
     s.oldpathc = true, s.faststartc = true, s.saveinic = false, e.markc = true;
     e.arcwc = true, e.arrc = false, e.drwc = false, e.selc = true, s.framec = false;
@@ -56,6 +57,15 @@ TEST_F(SettingsFile, EveryChangedSettingSurvivesWritingAndReading) {
     EXPECT_EQ(back.shell.oldpathname, deep);
     EXPECT_EQ(back.editor.colours.carea, tk.colours.cwindow);  // the colours follow drwc and selc
     EXPECT_EQ(back.editor.colours.celement, tk.colours.cedge1);
+}
+
+TEST_F(SettingsFile, TheDelayKeepsItsTenDigitsWhateverItsSize) {
+    for (const double delay : {0.000123456789, 12345.6789, 0.5}) {
+        all.display.viewspeed = delay;
+        AllSettings back;
+        read_settings(all.text(), back.refs());
+        EXPECT_EQ(back.display.viewspeed, delay);
+    }
 }
 
 TEST_F(SettingsFile, ShortFileRepeatsTheLastBoolean) {
@@ -101,7 +111,7 @@ TEST_F(SettingsFile, NumbersWithTrailingTextAndFalseFlagsAreRead) {
         {23, "FALSE"},    {24, "FALSE"}, {11, "../../elsewhere/german.hlp"}};
     for (const auto& [line, text] : changes) lines[line - 1] = text;
     read_settings(text_file(lines), all.refs());
-    EXPECT_EQ(e.scrfx, 20);
+    EXPECT_EQ(all.view.scrfx, 20);
     EXPECT_EQ(all.display.viewspeed, 0.5);
     EXPECT_EQ(tk.printer.printerport, 5);
     EXPECT_FALSE(s.framec);
@@ -112,12 +122,12 @@ TEST_F(SettingsFile, NumbersWithTrailingTextAndFalseFlagsAreRead) {
 TEST_F(SettingsFile, LoadAndSaveUseTheProgramDirectory) {
     tk.basedir = scratch_dir("ini");
     EXPECT_FALSE(loadini(all.refs()));
-    e.scrfx = 20;
+    all.view.scrfx = 20;
     ASSERT_TRUE(saveini(all.refs(), "x.pel", "/m/"));
     AllSettings back;
     back.tk.basedir = tk.basedir;
     ASSERT_TRUE(loadini(back.refs()));
-    EXPECT_EQ(back.editor.scrfx, 20);
+    EXPECT_EQ(back.view.scrfx, 20);
     EXPECT_EQ(back.shell.oldpathname, "/m/");
     tk.basedir += "missing/";
     EXPECT_FALSE(saveini(all.refs(), "x.pel", "/m/"));

@@ -36,6 +36,11 @@ TEST(StatisticsTable, SumsAreWrittenAsTheWholeCounts) {
     EXPECT_EQ(places[3], "Arrival/Time     16777     ");  // the other measures as before
     const auto transitions = split_lines(statistics_table(net, run, false, "big.pel"));
     EXPECT_EQ(transitions[2], "ServiceSum       33554433  ");
+    // A long run: its time and a rate that small keep their digits.
+    run.time = 1500000000000000000;
+    const auto later = split_lines(statistics_table(net, run, true, "big.pel"));
+    EXPECT_EQ(later[3], "Arrival/Time     1.11e-11  ");  // 16777219 / 1.5e18, not 1.1e-11
+    EXPECT_EQ(later[later.size() - 9].substr(0, 45), " Model: big.pel    Time: 1500000000000000000 ");
 }
 
 TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {

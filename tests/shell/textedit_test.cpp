@@ -78,3 +78,25 @@ TEST_F(EditText, ElementsThatAreGoneAreNotReferredTo) {
 
 }  // namespace
 }  // namespace quorla::testing
+
+namespace quorla::testing {
+namespace {
+
+TEST_F(ShellApp, EditTextKeepsTheViewOfTheModelReadBack) {
+    copy_data("parallel.pel");
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    ASSERT_EQ(app.view.scrfx, 10);  // the load fitted the view
+    // The user zooms out and scrolls; Edit Text then stores the text unchanged and reads it back.
+    app.view.scrfx = 20;
+    app.view.dfx = 3, app.view.dfy = 2;
+    app.view.update_scale();
+    host.key('E').key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    EXPECT_TRUE(app.loadflag);
+    EXPECT_EQ(app.view.scrfx, 20);
+    EXPECT_EQ(app.view.dfx, 3);
+    EXPECT_EQ(app.view.dfy, 2);
+}
+
+}  // namespace
+}  // namespace quorla::testing

@@ -205,6 +205,22 @@ TEST_F(ControlsTest, NumberFieldRefusesBadValuesAndNeverLocks) {
     EXPECT_EQ(stored_out_of_range, 7);
 }
 
+TEST_F(ControlsTest, NumberFieldsOnlyLookedAtKeepWhatTheyCannotShow) {
+    // Clicked into and left with Enter, nothing typed: the field shows 1.23e3 or 1e18, and the
+    // value stays as it was.
+    open();
+    double real = 1234.56;
+    std::int64_t whole = 1234567890123456789;
+    host.click(wx + 24, wy + 32).key(Key::Enter);
+    next();
+    EXPECT_FALSE(number_field(tk, 20, 30, real, 6, 6, 0, 1e30));
+    host.click(wx + 24, wy + 32).key(Key::Enter);
+    next();
+    EXPECT_FALSE(whole_number_field(tk, 20, 30, whole, 17, 0, 0, 9.2e18));
+    EXPECT_EQ(real, 1234.56);
+    EXPECT_EQ(whole, 1234567890123456789);
+}
+
 TEST_F(ControlsTest, WholeNumberFieldRoundsRefusesWhatItCannotHoldAndShowsWhatIsStored) {
     const int fx = 20, fy = 30, wchars = 17;
     const double kBelow2to32 = std::nextafter(4294967296.0, 0.0);

@@ -238,6 +238,21 @@ TEST_F(DirectoryTest, AFolderThatCannotBeListedIsNotEntered) {
 namespace quorla {
 namespace {
 
+TEST_F(ListsTest, ADropDownsSliderLeavesTheDialogsSliderOfItsNumberWhereItWas) {
+    open();
+    int pos = 0;  // the dialog's own slider 1, drawn at its top
+    tk.dialog.first = true;
+    (void)slider(tk, 370, 10, 17, 200, pos, 10, 100, 1);
+    colours.top = 2;  // the list opens scrolled, its slider further down
+    host.key(25).key(Key::Enter);
+    passes(1, 4);
+    EXPECT_EQ(tk.dialog.act, Act::ListEnter);
+    tk.dialog.first = false;
+    tk.input.key = Key::None;
+    EXPECT_FALSE(slider(tk, 370, 10, 17, 200, pos, 10, 100, 1)) << "taken for a move";
+    EXPECT_EQ(pos, 0);
+}
+
 TEST_F(ListsTest, DropDownReturnsToTheWindowThatWasCurrent) {
     pattern();
     savewindow(tk, 0, 300, 200, 100, true);  // a window below the dialog, closed while the dialog stays
