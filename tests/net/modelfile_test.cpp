@@ -154,6 +154,29 @@ TEST(ModelReader, LinesEndInLineFeedsCarriageReturnsOrBoth) {
     }
 }
 
+TEST(ModelReader, OnlyRoundBracketsMakeTheBracketedForm) {
+    // Without "(" and ")" a distribution takes exactly two numbers, whatever its letter; in round
+    // brackets it takes as many as it has, and a number beyond them is the next field.
+    Net net = read_net(
+        "p b 5 f\n"
+        "t a e[5 0] 2\n"
+        "v b k{2} 0 <\n"
+        "v b k 2 0 0 <\n"
+        "t c k(1,2)\n"
+        "z b k(1,3) red\n");
+    EXPECT_EQ(net.tra[1].parameter1, 5);
+    EXPECT_EQ(net.tra[1].priority, 2);
+    EXPECT_EQ(net.kan[1].parameter1, 2);
+    EXPECT_EQ(net.colname[net.kan[1].farbe + 1], "<");
+    EXPECT_EQ(net.kan[1].richtung, 3);  // no kind left: the normal arc
+    EXPECT_EQ(net.kan[2].farbe, 0u);
+    EXPECT_EQ(net.kan[2].richtung, 0);  // test=<
+    EXPECT_EQ(net.tra[2].parameter1, 1);
+    EXPECT_EQ(net.tra[2].priority, 2);
+    EXPECT_EQ(net.colname[net.kan[3].farbe + 1], "3");
+    EXPECT_EQ(net.kan[3].richtung, 19);  // "red" is no kind: the normal output arc
+}
+
 TEST(ModelReader, PositionsOutsideTheGridAreNotPlaced) {
     Net net = read_net("p A 5 f x0 y101\np B 5 f x7q y100\n");
     EXPECT_EQ(net.pla[1].x, 0);
@@ -202,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
                       ErrorCase{"p A x f\np B y f\nt a e(x)\n", 4, 3, 7},   // X bound to two kinds
                       ErrorCase{"c 1 300\n", 3, 1, 5},                      // text size outside a Byte
                       ErrorCase{"c 1 20 1 1e300\n", 5, 1, 10},              // a frame wider than its field
-                      ErrorCase{"c 1 20 1 2 -1\n", 6, 1, 12}));             // a frame of negative height
+                      ErrorCase{"c 1 20 1 2 -1\n", 6, 1, 12},               // a frame of negative height
+                      ErrorCase{"t t1 e 5 x3 y1\n", 5, 1, 10},              // short forms take two numbers
+                      ErrorCase{"t t1 e[5];\n", 5, 1, 12},
+                      ErrorCase{"p a 5 f\nt t1 e(5)\nv a k[1] 0\n", 6, 3, 12}));
 
 TEST(ModelReader, CapacitiesOfTheTablesAreErrors) {
     Net net;
