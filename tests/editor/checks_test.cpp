@@ -187,6 +187,28 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, NoKeyInATextsWindowWritesAFile) {
+    // F2 in the text's editor would be Save As onto the model folder's "quorla.tex"; here it does
+    // nothing, and the Enter after it breaks the line.
+    std::ofstream(dir / "quorla.tex") << "a LaTeX export\n";
+    host.type("c");
+    click_cell(8, 3);
+    host.click(300, 400);
+    host.type("queue").key(Key::F2).key(Key::Enter).key(Key::F2).key(Key::Enter);
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].comment, "queue\r\r\r");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"quorla.tex"});
+    std::ifstream kept(dir / "quorla.tex");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "a LaTeX export");
+}
+
 TEST_F(EditorTest, EnterInATextsWindowStartsItsEditor) {
     host.type("c");
     host.move(cell(8, 3).x, cell(8, 3).y);
