@@ -35,14 +35,18 @@ void start_loaded_model(App& app) {
     autozoom(app.net, app.view);
 }
 
-/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
-/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
-/// nothing.
-std::string remarks_file(App& app) {
+/// True when this run made the file and erases it at its end.
+bool made_by_this_run(const Toolkit& tk, const std::string& file) {
+    return std::find(tk.work_files.begin(), tk.work_files.end(), file) != tk.work_files.end();
+}
+
+/// The remarks work file in the current directory, erased at the end of the run; empty when a file
+/// of its name is there that this run did not make: that one is the user's and stays as it is. It is
+/// a copy for the user's eyes only (the model keeps its remarks), so doing without it, or a directory
+/// that cannot be written, costs nothing.
+std::string remarks_file(const Toolkit& tk) {
     std::string file = current_directory() + "quorla.rem";
-    auto& work = app.tk.work_files;
-    if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
-    return file;
+    return made_by_this_run(tk, file) || !name_taken(file) ? file : std::string();
 }
 
 /// An element number that lies beyond the net goes back to the first element.
@@ -62,7 +66,9 @@ bool open_model_file(App& app, const std::string& dir, const std::string& name) 
     // The model is named as the file found on disk, so that a save writes over the file read.
     app.filename = resolve_name(dir + name).substr(dir.size());
     app.shellstate.saved_dir = dir;
-    const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shellstate.files);
+    const std::string remarks = remarks_file(app.tk);
+    const LoadResult r = loadmodel(dir + name, app.net, remarks, app.shellstate.files);
+    if (r.remarks_written && !made_by_this_run(app.tk, remarks)) app.tk.work_files.push_back(remarks);
     app.modify2 = app.modify3 = false;
     app.loadflag = r.loaded();
     app.syntax = r.error.has_value();
