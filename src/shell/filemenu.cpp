@@ -35,7 +35,7 @@ void new_model(App& app) {
     if (!save_edits(app)) return;
     if (!write_blank_model(app, app.path)) ok(app.tk, 215, 205, "Can`t create file");
     app.filename = "noname.pel";
-    app.shellstate.saved_dir = app.path;
+    set_model_dir(app, app.path);
     app.shellstate.load_failed = false;
     app.loadflag = app.modify2 = app.modify3 = app.syntax = false;
     clearmodel(app.net);

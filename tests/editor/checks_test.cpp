@@ -297,6 +297,24 @@ TEST_F(EditorTest, ATableThatCannotBeReadLeavesTheServiceTimeBoxShowingTheStored
     EXPECT_EQ(net.ndist, 0);
 }
 
+TEST_F(EditorTest, TheDistributionListHoldsTheTablesOfTheModelsFolderAfterBrowsing) {
+    // A file dialog has shown another folder; the model and its table stay where they were.
+    std::ofstream(dir / "serve.dis") << "1 0.5\n2 1\n";
+    std::filesystem::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "other.dis") << "1 0.5\n2 1\n";
+    doc.saved_dir = doc.path;
+    doc.path += "elsewhere/";
+    host.type("t");
+    click_cell(4, 2);      // t1 selected: its window at (532, 212), the service time box at (541, 272)
+    host.click(598, 275);  // the box's arrow: its list opens
+    for (int i = 0; i < 12; ++i) host.key(Key::Down);
+    host.key(Key::Enter);  // row 13
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.tra[1].verteilung, '1');
+    EXPECT_EQ(net.table[1].name, "serve");
+}
+
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {
     services.fail_saves = true;
     host.type("p");
