@@ -20,7 +20,9 @@ std::string arc_entries(const Net& net, Index first) {
 }  // namespace
 
 void write_ina_net(const Net& net, std::string_view filename, ExportText& out) {
-    out.line("P   M   PRE,POST  NETZ 1:" + printable(filename.substr(0, filename.find('.'))));
+    // The model's name whole, as the drawing formats give it in their titles: a name cut at its
+    // first point could be another model's.
+    out.line("P   M   PRE,POST  NETZ 1:" + printable(filename));
     for (Index i = 1; i <= net.npla(); ++i) {
         const quorla::pla& p = net.pla[i];
         out.line(std::to_string(i) + " " + x(double(p.markierung)) + arc_entries(net, p.eingkante) + "," +

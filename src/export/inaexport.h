@@ -10,7 +10,7 @@
 
 namespace quorla {
 
-/// Writes the net file. `filename` is the model's file name; its part before the first "." names the net.
+/// Writes the net file. `filename`, the model's file name, names the net whole.
 void write_ina_net(const Net& net, std::string_view filename, ExportText& out);
 
 /// Writes the time file: the first delay parameter of every transition.

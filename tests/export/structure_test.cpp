@@ -28,7 +28,7 @@ TEST(InaExport, NetFileListsArcsPerPlaceThenThePlaceAndTransitionTables) {
     const ExportedFiles files =
         export_to_memory(ina_net().net, ExportFormat::Ina, {"model.v1.pel", true, true});
     EXPECT_EQ(files.output,
-              "P   M   PRE,POST  NETZ 1:model\r\n"
+              "P   M   PRE,POST  NETZ 1:model.v1.pel\r\n"  // the model's name whole
               "1 2 3:1, 1:2\r\n"
               "2 0,\r\n"
               "@\r\n"
