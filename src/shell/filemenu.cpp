@@ -38,6 +38,7 @@ void new_model(App& app) {
     set_model_dir(app, app.path);
     app.shellstate.load_failed = false;
     app.loadflag = app.modify2 = app.modify3 = app.syntax = false;
+    app.shellstate.linenr = app.shellstate.rownr = 1;  // Edit Text opens the new file at its top
     clearmodel(app.net);
     app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);

@@ -80,6 +80,18 @@ TEST_F(EditText, AGoodModelOpensAtItsTopAfterAnEarlierError) {
     EXPECT_TRUE(app.loadflag);
 }
 
+TEST_F(EditText, NewAfterAnErrorOpensItsFileAtTheTop) {
+    std::string broken = shell_data("parallel.pel");
+    broken.replace(broken.find("m 1 15"), 6, "m 1 ?15");
+    put_file(dir + "broken.pel", broken);
+    host.key(13);  // closes the syntax error
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    // New; Edit Text: "x" typed at the cursor, F2, Enter, Esc, Esc.
+    host.key('N').key('E').type("x").key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(split_lines(file_text(dir + "noname.pel")), std::vector<std::string>{"x "});
+}
+
 TEST_F(EditText, TypingIntoALineThatTheWriterWroteChangesTheModel) {
     put_file(dir + "one.pel", "p P1 5 f x1 y1\r\n");
     ASSERT_TRUE(open_model_file(app, dir, "one.pel"));
