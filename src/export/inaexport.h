@@ -16,8 +16,9 @@ void write_ina_net(const Net& net, std::string_view filename, ExportText& out);
 /// Writes the time file: the first delay parameter of every transition.
 void write_ina_times(const Net& net, ExportText& out);
 
-/// The time file that belongs beside the net file: the net file's own name up to its first "." (the
-/// directory is not searched), then "tmd"; a name without "." gets ".tmd" appended.
+/// The time file that belongs beside the net file: the net file's own name with "tmd" in place of its
+/// extension "pnt", or else up to its first "." (the directory is not searched), then "tmd"; a name
+/// without "." gets ".tmd" appended.
 std::string ina_time_file_name(std::string_view net_file);
 
 }  // namespace quorla

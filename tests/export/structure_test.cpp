@@ -57,7 +57,8 @@ TEST(InaExport, TimeFileLiesBesideTheNetFile) {
         {"net.pnt", "net.tmd"},
         {"C:\\MODELS\\NET.PNT", "C:\\MODELS\\NET.tmd"},
         {"/home/u/v1.2/net.pnt", "/home/u/v1.2/net.tmd"},
-        {"dir.d\\net.x.pnt", "dir.d\\net.tmd"},
+        {"dir.d\\net.x.pnt", "dir.d\\net.x.tmd"},  // a name with its extension keeps its points
+        {"dir.d\\net.x.old", "dir.d\\net.tmd"},
         {"/tmp/a.b/net", "/tmp/a.b/net.tmd"},
         {"net", "net.tmd"},
     };
