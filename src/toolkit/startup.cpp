@@ -80,6 +80,9 @@ bool stage_file_is_ours() {
     if (!name_taken(stage_file)) return true;
     std::error_code ec;
     if (std::filesystem::is_symlink(stage_file, ec)) return false;
+    constexpr std::uintmax_t kLongestStageFile = 64;  // a larger file is not read to tell
+    const std::uintmax_t size = std::filesystem::file_size(stage_file, ec);
+    if (ec || size > kLongestStageFile) return false;
     const std::optional<std::string> text = read_file(stage_file);
     if (!text) return false;
     const std::string_view line = std::string_view(*text).substr(0, text->find_first_of("\r\n"));
