@@ -95,10 +95,8 @@ bool stage_file_is_ours() {
 void announce_stage(const std::string& stage) {
     // The stage file is best effort: a directory that cannot be written must not stop the program.
     if (!stage_file_is_ours()) return;
-    if (std::FILE* f = std::fopen(stage_file, "wb")) {
-        std::fputs((stage + "\r\n").c_str(), f);
-        std::fclose(f);
-    }
+    // Whole or not at all: another start in this folder reads only stage files, never a mix of two.
+    (void)write_file_safely(stage_file, stage + "\r\n");
 }
 
 void finish_stages() {
