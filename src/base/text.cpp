@@ -39,6 +39,10 @@ bool equal_nocase(std::string_view a, std::string_view b) {
     return true;
 }
 
+bool ends_with_nocase(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && equal_nocase(s.substr(s.size() - end.size()), end);
+}
+
 bool blank_text(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 std::size_t extension_point(std::string_view name) {

@@ -24,6 +24,9 @@ std::string lowcased(std::string_view s);
 /// True when a and b are equal without regard to ASCII case.
 bool equal_nocase(std::string_view a, std::string_view b);
 
+/// True when s ends in end, without regard to ASCII case.
+bool ends_with_nocase(std::string_view s, std::string_view end);
+
 /// Where the extension of a file name begins: its first point after the last "/", so that a folder
 /// typed with the name ("../net", "v1.0/net") keeps its points. npos when it has none.
 std::size_t extension_point(std::string_view name);

@@ -490,7 +490,7 @@ void textual_edit(EditorContext& c) {
     if ((c.doc.modify2 || c.doc.modify3) && !save(c)) return;
     int linenr = 0, rownr = 0;
     if (const std::optional<std::string> wanted = search_text(c); wanted && !c.doc.syntax) {
-        linenr = line_holding(c.doc.path + c.doc.filename, *wanted);
+        linenr = line_holding(c.doc.model_folder() + c.doc.filename, *wanted);
         rownr = 1;
     }
     restoreall(c);

@@ -162,7 +162,7 @@ int distrow(const Net& net, const std::vector<std::string>& rows, char letter) {
 
 /// The distribution select box; true with the new letter when the user chose another row.
 bool distribution(EditorContext& c, int y, char& letter) {
-    ListState list{distlist(c.net, c.doc.path, letter), 1, 0};
+    ListState list{distlist(c.net, c.doc.model_folder(), letter), 1, 0};
     const int row = distrow(c.net, list.entries, letter);
     list.top = row >= 4 ? row - 3 : 0;
     list.sel = row - list.top + 1;
@@ -173,7 +173,8 @@ bool distribution(EditorContext& c, int y, char& letter) {
         letter = kDistLetters[std::size_t(chosen)];
         return true;
     }
-    const std::optional<char> slot = load_table(c.net, c.doc.path, list.entries[std::size_t(chosen)]);
+    const std::optional<char> slot =
+        load_table(c.net, c.doc.model_folder(), list.entries[std::size_t(chosen)]);
     if (!slot) {
         message(c.tk, "Can`t open file");
         msbox(c.tk, 9 - 3, y - 4, 6, 13, list.entries[std::size_t(row)]);  // the stored one again

@@ -1,6 +1,7 @@
 #include "export/inaexport.h"
 
 #include "base/numtext.h"
+#include "base/text.h"
 #include "export/textsafe.h"
 
 namespace quorla {
@@ -20,7 +21,9 @@ std::string arc_entries(const Net& net, Index first) {
 }  // namespace
 
 void write_ina_net(const Net& net, std::string_view filename, ExportText& out) {
-    out.line("P   M   PRE,POST  NETZ 1:" + printable(filename.substr(0, filename.find('.'))));
+    // The model's name whole, as the drawing formats give it in their titles: a name cut at its
+    // first point could be another model's.
+    out.line("P   M   PRE,POST  NETZ 1:" + printable(filename));
     for (Index i = 1; i <= net.npla(); ++i) {
         const quorla::pla& p = net.pla[i];
         out.line(std::to_string(i) + " " + x(double(p.markierung)) + arc_entries(net, p.eingkante) + "," +
@@ -48,6 +51,10 @@ void write_ina_times(const Net& net, ExportText& out) {
 std::string ina_time_file_name(std::string_view net_file) {
     const std::size_t name_start =
         net_file.find_last_of("/\\") == std::string_view::npos ? 0 : net_file.find_last_of("/\\") + 1;
+    // A net file named with its extension keeps every other point: "net.v2.pnt" has "net.v2.tmd",
+    // not the time file of "net.pnt".
+    if (ends_with_nocase(net_file.substr(name_start), ".pnt"))
+        return std::string(net_file.substr(0, net_file.size() - 3)) + "tmd";
     const std::size_t dot = net_file.find('.', name_start);
     if (dot == std::string_view::npos) return std::string(net_file) + ".tmd";
     return std::string(net_file.substr(0, dot + 1)) + "tmd";

@@ -10,14 +10,15 @@
 
 namespace quorla {
 
-/// Writes the net file. `filename` is the model's file name; its part before the first "." names the net.
+/// Writes the net file. `filename`, the model's file name, names the net whole.
 void write_ina_net(const Net& net, std::string_view filename, ExportText& out);
 
 /// Writes the time file: the first delay parameter of every transition.
 void write_ina_times(const Net& net, ExportText& out);
 
-/// The time file that belongs beside the net file: the net file's own name up to its first "." (the
-/// directory is not searched), then "tmd"; a name without "." gets ".tmd" appended.
+/// The time file that belongs beside the net file: the net file's own name with "tmd" in place of its
+/// extension "pnt", or else up to its first "." (the directory is not searched), then "tmd"; a name
+/// without "." gets ".tmd" appended.
 std::string ina_time_file_name(std::string_view net_file);
 
 }  // namespace quorla

@@ -205,6 +205,11 @@ bool erase_file(const std::string& path) {
     return fs::remove(path, ec);
 }
 
+bool name_taken(const std::string& path) {
+    std::error_code ec;
+    return fs::exists(fs::symlink_status(path, ec));  // a link that leads nowhere is there too
+}
+
 bool file_exists(const std::string& path) {
     std::error_code ec;
     return fs::is_regular_file(resolve_name(path), ec);

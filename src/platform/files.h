@@ -75,6 +75,7 @@ bool erase_file(const std::string& path);        // true when a file was removed
 bool file_exists(const std::string& path);       // a regular file (names resolved as above)
 bool file_readable(const std::string& path);     // a regular file that this program may read
 bool directory_exists(const std::string& path);  // a folder
+bool name_taken(const std::string& path);        // anything of this very name: a file, folder or link
 
 /// The current directory with a trailing "/".
 std::string current_directory();

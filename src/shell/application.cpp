@@ -84,6 +84,7 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
         split_argument(app, args[0]);
     }
     if (!directory_exists(app.path)) app.path = app.basedir;
+    set_model_dir(app, app.path);
     app.load_save_exit = args.size() >= 2;
     main_screen(app);
     // A model named on the command line, or the remembered one when "open last file" is set (a
@@ -102,7 +103,6 @@ void start_application(App& app, const std::vector<std::string>& args, const Bui
 void main_loop(App& app) {
     Toolkit& tk = app.tk;
     for (;;) {
-        tk.photo_dir = model_dir(app);  // photos go beside the model
         if (app.editor.editflag) {
             EditorContext c = app.editor_context();
             editnet(c);

@@ -105,7 +105,7 @@ class FileDialog {
     ListState files_;
     int ndrives_ = 0;
     std::string name_;        // the name being edited
-    bool from_list_ = false;  // name_ was chosen from the list, not typed: it is not cut at a blank
+    bool from_list_ = false;  // name_ was chosen from the list, not typed: it keeps its own extension
     std::string field_;       // the combo box's text
     bool accepted_ = false;
     bool relist_ = false;  // the list was read again: every control draws anew
@@ -134,7 +134,7 @@ void FileDialog::draw_short_list() {
     activewindow(tk_, dialog);
     highlight_chosen(tk_, view, files_);  // the row that Enter takes shows before any input
     tk_.dialog.first = true;
-    (void)input(tk_, kFileX, kFileY, field_, 14, input_colours(tk_), false);
+    (void)input(tk_, kFileX, kFileY, field_, 14, input_colours(tk_), true);
 }
 
 void FileDialog::draw_labels() {
@@ -196,11 +196,8 @@ void FileDialog::choose_row(int act) {
 }
 
 bool FileDialog::confirm() {
-    if (!from_list_) {
-        const auto blank = name_.find(' ');
-        if (blank != std::string::npos) name_.resize(blank);
-        name_ = with_extension(name_, ext());
-    }
+    // The name confirmed is the name the field shows, blanks and all.
+    if (!from_list_) name_ = with_extension(name_, ext());
     const std::string file = app_.path + name_;
     if (save_ ? testcreate(file) : testopen(file)) return true;
     message(save_ ? "Can`t create file" : "Can`t open file", kFailX, kFailY);
@@ -298,6 +295,8 @@ bool testcreate(const std::string& name) {
 }
 
 std::string with_extension(const std::string& name, const std::string& ext) {
+    // A name that has the extension already is kept whole: "net.v2.pel" is not "net.pel".
+    if (ends_with_nocase(name, "." + ext)) return name;
     const auto dot = extension_point(name);
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + ext;
 }

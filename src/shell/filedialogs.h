@@ -14,7 +14,8 @@ struct App;
 /// is removed again, and an existing one keeps its contents.
 [[nodiscard]] bool testcreate(const std::string& file);
 
-/// name up to and including the first "." of its file part (with one added when it has none), then ext.
+/// name up to and including the first "." of its file part (with one added when it has none), then ext;
+/// a name that ends in "." + ext already, whole.
 [[nodiscard]] std::string with_extension(const std::string& name, const std::string& ext);
 
 /// File/Open: chooses a model file and loads it.

@@ -35,9 +35,10 @@ void new_model(App& app) {
     if (!save_edits(app)) return;
     if (!write_blank_model(app, app.path)) ok(app.tk, 215, 205, "Can`t create file");
     app.filename = "noname.pel";
-    app.shellstate.saved_dir = app.path;
+    set_model_dir(app, app.path);
     app.shellstate.load_failed = false;
     app.loadflag = app.modify2 = app.modify3 = app.syntax = false;
+    app.shellstate.linenr = app.shellstate.rownr = 1;  // Edit Text opens the new file at its top
     clearmodel(app.net);
     app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);

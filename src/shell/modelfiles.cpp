@@ -40,8 +40,8 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     // program's own work file: a link of its name is replaced, not followed to another file.
     // A link that cannot be removed is left alone, and nothing is written through it.
     std::error_code ec;
-    if (!std::filesystem::is_symlink(remarks_file, ec) || ops.erase(remarks_file))
-        (void)ops.write(remarks_file, text_file(remarks), {});
+    if (!remarks_file.empty() && (!std::filesystem::is_symlink(remarks_file, ec) || ops.erase(remarks_file)))
+        result.remarks_written = ops.write(remarks_file, text_file(remarks), {});
     return result;
 }
 

@@ -33,11 +33,12 @@ struct ModelFileOps {
 struct LoadResult {
     bool opened = false;               // the file could be read; otherwise nothing changed
     std::optional<SyntaxError> error;  // the first syntax error; the model is then empty
+    bool remarks_written = false;      // the remarks file was written
     [[nodiscard]] bool loaded() const { return opened && !error; }
 };
 
 /// Reads the model file into net, its custom tables from the file's directory, and writes the
-/// remark lines read to remarks_file. The run is not initialised.
+/// remark lines read to remarks_file (none when it is empty). The run is not initialised.
 [[nodiscard]] LoadResult loadmodel(const std::string& file, Net& net, const std::string& remarks_file,
                                    const ModelFileOps& ops = disk_files());
 

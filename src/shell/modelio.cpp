@@ -40,14 +40,18 @@ void start_loaded_model(App& app, ViewFit fit) {
     app.engine.initsim(false);
 }
 
-/// The remarks work file in the current directory, erased at the end of the run. It is a copy for
-/// the user's eyes only (the model keeps its remarks), so a directory that cannot be written costs
-/// nothing.
-std::string remarks_file(App& app) {
+/// True when this run made the file and erases it at its end.
+bool made_by_this_run(const Toolkit& tk, const std::string& file) {
+    return std::find(tk.work_files.begin(), tk.work_files.end(), file) != tk.work_files.end();
+}
+
+/// The remarks work file in the current directory, erased at the end of the run; empty when a file
+/// of its name is there that this run did not make: that one is the user's and stays as it is. It is
+/// a copy for the user's eyes only (the model keeps its remarks), so doing without it, or a directory
+/// that cannot be written, costs nothing.
+std::string remarks_file(const Toolkit& tk) {
     std::string file = current_directory() + "quorla.rem";
-    auto& work = app.tk.work_files;
-    if (std::find(work.begin(), work.end(), file) == work.end()) work.push_back(file);
-    return file;
+    return made_by_this_run(tk, file) || !name_taken(file) ? file : std::string();
 }
 
 /// An element number that lies beyond the net goes back to the first element.
@@ -57,23 +61,32 @@ void keep_within(Index& e, Index count) {
 
 }  // namespace
 
-std::string model_dir(const App& app) {
-    return app.shellstate.saved_dir.empty() ? app.path : app.shellstate.saved_dir;
+std::string model_dir(const App& app) { return app.model_folder(); }
+
+void set_model_dir(App& app, const std::string& dir) {
+    app.saved_dir = dir;
+    app.tk.photo_dir = dir;  // a photo goes beside the model at once, whatever dialog takes it
 }
 
-void pin_model_dir(App& app) { app.shellstate.saved_dir = model_dir(app); }
+void pin_model_dir(App& app) { set_model_dir(app, model_dir(app)); }
 
 bool open_model_file(App& app, const std::string& dir, const std::string& name, ViewFit fit) {
     // The model is named as the file found on disk, so that a save writes over the file read.
     app.filename = resolve_name(dir + name).substr(dir.size());
-    app.shellstate.saved_dir = dir;
-    const LoadResult r = loadmodel(dir + name, app.net, remarks_file(app), app.shellstate.files);
+    set_model_dir(app, dir);
+    const std::string remarks = remarks_file(app.tk);
+    const LoadResult r = loadmodel(dir + name, app.net, remarks, app.shellstate.files);
+    if (r.remarks_written && !made_by_this_run(app.tk, remarks)) app.tk.work_files.push_back(remarks);
     app.modify2 = app.modify3 = false;
     app.loadflag = r.loaded();
     app.syntax = r.error.has_value();
     app.shellstate.load_failed = !r.loaded();
     if (!r.opened) clearmodel(app.net);
-    if (r.loaded()) start_loaded_model(app, fit);
+    if (r.loaded()) {
+        // A model that reads has no error to show: Edit Text opens it at its top.
+        app.shellstate.linenr = app.shellstate.rownr = 1;
+        start_loaded_model(app, fit);
+    }
     if (!r.loaded()) app.engine.initsim(false);  // the run of the empty model: no tokens, no calendar
     after_model_change(app);
     if (!r.opened) ok(app.tk, 215, 205, "Can`t open file");
@@ -101,7 +114,7 @@ bool save_model_as(App& app, const std::string& dir, const std::string& name) {
     // A name typed with a folder in it names where the model lives from now on.
     const std::string file = model_file_name(dir, name);
     app.filename = name_part(file);
-    app.shellstate.saved_dir = directory_part(file);
+    set_model_dir(app, directory_part(file));
     app.shellstate.load_failed = false;
     app.modify2 = app.modify3 = false;
     show_model_name(app);  // a backup, or a name without its extension, was saved as the .pel file

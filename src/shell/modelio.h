@@ -12,6 +12,8 @@ struct App;
 
 /// The directory the model lives in: where it was loaded from or last saved to.
 [[nodiscard]] std::string model_dir(const App& app);
+/// The model lives in dir from now on (with a trailing separator); photos are written there.
+void set_model_dir(App& app, const std::string& dir);
 /// Fixes the model's directory before a dialog lets the user browse away from it.
 void pin_model_dir(App& app);
 

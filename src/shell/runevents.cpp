@@ -48,6 +48,7 @@ void eosmessage(Toolkit& tk, Engine& run) {
 
 std::string log_name(const std::string& typed) {
     std::string name = trimmed(typed);
+    if (ends_with_nocase(name, ".log")) return name;  // whole, points and all
     const auto dot = extension_point(name);
     if (dot == std::string::npos) return name + ".log";
     return name.substr(0, dot + 1) + "log";

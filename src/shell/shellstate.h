@@ -38,7 +38,6 @@ struct ShellState {
     int save_format = 1;                // the Save/Export dialog's chosen format row
     int linenr = 1;                     // where Edit Text opens the editor: line
     int rownr = 1;                      // and column (the place of the last syntax error)
-    std::string saved_dir;              // where the model was loaded from or last saved to; empty: path
     bool load_failed = false;           // the last load failed: Save does not write the empty model over it
     bool reported_ini = false;          // a settings file that could not be written was reported
     bool arguments = false;             // the program was started with command-line arguments

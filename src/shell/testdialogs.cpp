@@ -29,7 +29,7 @@ LogExit log_dialog(App& app) {
         default_font(tk);
         buttoncheck(tk, 20, 108, "marking", log.nmarkc);
         buttonradio(tk, 20, 56, {"off", "on"}, log.logr, true);
-        (void)input(tk, 20, 36, log.name, 12, input_colours(tk), false);
+        (void)input(tk, 20, 36, log.name, 12, input_colours(tk), true);  // a file name, blanks and all
         int& act = tk.dialog.act;
         if (act == Act::Edited) act = 0;
         buttonact(tk, 135, 30, 80, 20, "Ok");

@@ -56,7 +56,8 @@ FieldColours input_colours(const Toolkit& tk);
 
 /// One-line edit field of wchars characters. It starts editing on a click on it (and draws itself on
 /// the first pass); editing ends on Enter, Esc (sets tk.dialog.esc) or a press outside, and sets act 13.
-/// Without keepblanks the text is cut before its first blank. True when it edited on this call.
+/// Without keepblanks the edited text is cut before its first blank; a text that is only shown stays
+/// whole. File names keep their blanks. True when it edited on this call.
 bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours colours, bool keepblanks);
 
 /// A validated number field: shows value, and takes an edited text only when it is a number within
@@ -72,11 +73,12 @@ bool whole_number_field(Toolkit& tk, int x, int y, std::int64_t& value, int wcha
 /// Rules for a file-name field.
 struct FileNameRule {
     std::string fallback;     // an emptied field is refilled with this name
-    std::string forced_ext;   // when set (".pcx"), the name up to its first point gets this extension
+    std::string forced_ext;   // when set (".pcx"), a name without it takes it after its first point
     std::string default_ext;  // when set, a typed name without extension gets this one
     int wchars = 12;
 };
-/// A file-name field: the typed name stays in `name` (held by the dialog) until the dialog ends.
+/// A file-name field: the typed name stays in `name` (held by the dialog) until the dialog ends, and
+/// is shown and kept whole, blanks and all.
 void file_name_field(Toolkit& tk, int x, int y, std::string& name, const FileNameRule& rule);
 /// The name as the rule makes it.
 std::string apply_name_rule(std::string name, const FileNameRule& rule);

@@ -331,6 +331,8 @@ void EditorSession::block_key(int k) {
 
 /// The buttons' commands and their keys; a button's code is cleared once its command ran.
 void EditorSession::command(int act, int k) {
+    // A text element's comment is edited in memory: in its window there is no button, and no key
+    // saves a file.
     const bool buttons = !text_mode_;
     if ((buttons && act == act_exit) || k == Key::Escape) {
         tk_.dialog.act = 0;
@@ -338,7 +340,7 @@ void EditorSession::command(int act, int k) {
     } else if (buttons && act == act_print) {
         tk_.dialog.act = 0;
         print();
-    } else if ((req_.editable && buttons && act == act_save) || k == Key::F2) {
+    } else if (buttons && ((req_.editable && act == act_save) || k == Key::F2)) {
         tk_.dialog.act = 0;
         save_as();
     } else if ((buttons && act == act_find) || k == ctrl_f || k == Key::F7) {

@@ -122,8 +122,7 @@ bool input(Toolkit& tk, int x, int y, std::string& s, int wchars, FieldColours c
     // wakes the dialog later would start an edit that swallows it.
     if (!tk.dialog.first && !(tk.input.key == Key::LeftPress && e.in_box())) return false;
     tk.dialog.esc = false;
-    if (!keepblanks) cut_at_blank(s);
-    e.draw_all();
+    e.draw_all();  // the text as it stands: a field that only shows a name changes nothing
     if (tk.dialog.first) return false;
     e.watch = -ticks(tk);
     for (;;) {
@@ -158,9 +157,9 @@ std::optional<double> parse_number(const std::string& text) {
 
 bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digits, double min, double max) {
     std::string text = xstr(value, wchars, digits);
-    const std::string shown = text;
+    const std::string before = text;
     // Only looked at: the value keeps the digits that the field cannot show.
-    if (!input(tk, x, y, text, wchars, input_colours(tk), false) || text == shown) return false;
+    if (!input(tk, x, y, text, wchars, input_colours(tk), false) || text == before) return false;
     const std::optional<double> v = parse_number(text);
     const bool accepted = v && *v >= min && *v <= max;
     if (accepted && *v != value) {
@@ -196,7 +195,8 @@ bool whole_number_field(Toolkit& tk, int x, int y, std::int64_t& value, int wcha
 std::string apply_name_rule(std::string name, const FileNameRule& rule) {
     name = trimmed(name);
     if (name.empty()) name = rule.fallback;
-    if (!rule.forced_ext.empty()) {
+    if (!rule.forced_ext.empty() && !ends_with_nocase(name, rule.forced_ext)) {
+        // A name that ends in the extension already is kept whole, points and all.
         const auto p = extension_point(name);
         if (p != std::string::npos) name.resize(p);
         name += rule.forced_ext;
@@ -207,7 +207,7 @@ std::string apply_name_rule(std::string name, const FileNameRule& rule) {
 }
 
 void file_name_field(Toolkit& tk, int x, int y, std::string& name, const FileNameRule& rule) {
-    if (input(tk, x, y, name, rule.wchars, input_colours(tk), false)) {
+    if (input(tk, x, y, name, rule.wchars, input_colours(tk), true)) {
         name = apply_name_rule(name, rule);
         Edit{tk, x, y, rule.wchars, input_colours(tk), name}.draw_all();
     }

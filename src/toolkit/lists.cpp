@@ -252,7 +252,8 @@ void selectbox2(Toolkit& tk, int x, int y, ListState& l, int wchars, int rows, i
     if (edit && act != Act::ListEnter) {
         const bool was_first = tk.dialog.first;
         tk.dialog.first = first;
-        if (input(tk, x, y, s, wchars + 2, input_colours(tk), false)) act = Act::Edited;
+        // The combo box holds a file name: its blanks are part of it.
+        if (input(tk, x, y, s, wchars + 2, input_colours(tk), true)) act = Act::Edited;
         tk.dialog.first = was_first;
     }
     msbox(tk, x - 3, y - 4, wchars + 2, rowh, s);

@@ -1,10 +1,13 @@
 // The start-up checks with their stage file, and the orderly end of the program.
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
 
+#include "base/text.h"
 #include "platform/files.h"
 #include "toolkit/exit.h"
 #include "toolkit/poll.h"
@@ -14,6 +17,11 @@ namespace quorla {
 namespace {
 
 constexpr const char* stage_file = "quorla.err";
+/// The names that the stage file holds, one at a time, the start-up stages in their order.
+constexpr std::array<std::string_view, 9> stage_names{
+    "Processor error",          "Memory error",  "Mouse error",
+    "Keyboard interrupt error", "Graphic error", "Ini-file error",
+    "Language error",           "Logo error",    "Array error"};
 constexpr long least_free_block = 138000;
 
 /// Palette entry i takes the colour register of this table: the bright colours sit at 56 to 63.
@@ -65,20 +73,35 @@ void closing_animation(Toolkit& tk) {
     show_frame(tk, true);
 }
 
+/// True when the stage file may be written or erased: there is none, or it is one that this program
+/// leaves, a plain file that names a stage. Any other file of its name, a link above all, is not the
+/// program's, and stays as it is.
+bool stage_file_is_ours() {
+    if (!name_taken(stage_file)) return true;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(stage_file, ec)) return false;
+    constexpr std::uintmax_t kLongestStageFile = 64;  // a larger file is not read to tell
+    const std::uintmax_t size = std::filesystem::file_size(stage_file, ec);
+    if (ec || size > kLongestStageFile) return false;
+    const std::optional<std::string> text = read_file(stage_file);
+    if (!text) return false;
+    const std::string_view line = std::string_view(*text).substr(0, text->find_first_of("\r\n"));
+    return std::find(stage_names.begin(), stage_names.end(), line) != stage_names.end() &&
+           blank_text(std::string_view(*text).substr(line.size()));
+}
+
 }  // namespace
 
 void announce_stage(const std::string& stage) {
     // The stage file is best effort: a directory that cannot be written must not stop the program.
-    // It is the program's own: a link of its name is replaced, not followed to another file.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(stage_file, ec) && !std::filesystem::remove(stage_file, ec)) return;
-    if (std::FILE* f = std::fopen(stage_file, "wb")) {
-        std::fputs((stage + "\r\n").c_str(), f);
-        std::fclose(f);
-    }
+    if (!stage_file_is_ours()) return;
+    // Whole or not at all: another start in this folder reads only stage files, never a mix of two.
+    (void)write_file_safely(stage_file, stage + "\r\n");
 }
 
-void finish_stages() { erase_file(stage_file); }
+void finish_stages() {
+    if (stage_file_is_ours()) erase_file(stage_file);
+}
 
 void startup_failure(const std::string& message, const std::string& cause) {
     std::cout << "\x1b[2J\x1b[H" << message << '\n';

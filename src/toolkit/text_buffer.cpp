@@ -21,7 +21,8 @@ bool TextBuffer::insert_char(TextPos p, char ch) {
     if (p.line < 1) return false;
     if (p.line > count()) lines.resize(static_cast<std::size_t>(p.line));
     std::string& l = lines[static_cast<std::size_t>(p.line - 1)];
-    if (static_cast<int>(l.size()) >= editor_columns || p.col > editor_columns) return false;
+    // A line that fills the window still takes a character: the model writer's own lines are wider.
+    if (static_cast<int>(l.size()) >= editor_line_max || p.col > editor_columns) return false;
     if (static_cast<int>(l.size()) < p.col - 1) l.resize(static_cast<std::size_t>(p.col - 1), ' ');
     l.insert(static_cast<std::size_t>(p.col - 1), 1, ch);
     return true;

@@ -22,12 +22,15 @@ struct TextBlock {
 };
 
 inline constexpr int editor_columns = 80;
+/// Typing makes no line longer than this: the longest line that the program's readers take whole.
+inline constexpr int editor_line_max = 255;
 
 struct TextBuffer {
     std::vector<std::string> lines;
 
     int count() const { return static_cast<int>(lines.size()); }
-    /// Types ch at p, padding the line with blanks up to p; nothing when the shown columns are full.
+    /// Types ch at p, padding the line with blanks up to p. A column beyond the shown ones, or a line
+    /// of editor_line_max characters, takes nothing; a longer line keeps its tail beyond the window.
     bool insert_char(TextPos p, char ch);
     /// Deletes the character before p, or joins line p.line to the one above at column 1. The new place.
     TextPos backspace(TextPos p);

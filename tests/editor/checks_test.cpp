@@ -187,6 +187,28 @@ TEST_F(EditorTest, ATextIsWrittenInItsWindowWithoutAWorkFile) {
     EXPECT_TRUE(doc.modify2);
 }
 
+TEST_F(EditorTest, NoKeyInATextsWindowWritesAFile) {
+    // F2 in the text's editor would be Save As onto the model folder's "quorla.tex"; here it does
+    // nothing, and the Enter after it breaks the line.
+    std::ofstream(dir / "quorla.tex") << "a LaTeX export\n";
+    host.type("c");
+    click_cell(8, 3);
+    host.click(300, 400);
+    host.type("queue").key(Key::F2).key(Key::Enter).key(Key::F2).key(Key::Enter);
+    host.key(Key::Escape);
+    run_editor();
+    ASSERT_EQ(net.ntxt(), 1u);
+    EXPECT_EQ(net.txt[1].comment, "queue\r\r\r");
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+        names.push_back(e.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"quorla.tex"});
+    std::ifstream kept(dir / "quorla.tex");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "a LaTeX export");
+}
+
 TEST_F(EditorTest, EnterInATextsWindowStartsItsEditor) {
     host.type("c");
     host.move(cell(8, 3).x, cell(8, 3).y);
@@ -299,6 +321,24 @@ TEST_F(EditorTest, ATableThatCannotBeReadLeavesTheServiceTimeBoxShowingTheStored
     run_editor();
     EXPECT_EQ(net.tra[1].verteilung, 'k');
     EXPECT_EQ(net.ndist, 0);
+}
+
+TEST_F(EditorTest, TheDistributionListHoldsTheTablesOfTheModelsFolderAfterBrowsing) {
+    // A file dialog has shown another folder; the model and its table stay where they were.
+    std::ofstream(dir / "serve.dis") << "1 0.5\n2 1\n";
+    std::filesystem::create_directories(dir / "elsewhere");
+    std::ofstream(dir / "elsewhere" / "other.dis") << "1 0.5\n2 1\n";
+    doc.saved_dir = doc.path;
+    doc.path += "elsewhere/";
+    host.type("t");
+    click_cell(4, 2);      // t1 selected: its window at (532, 212), the service time box at (541, 272)
+    host.click(598, 275);  // the box's arrow: its list opens
+    for (int i = 0; i < 12; ++i) host.key(Key::Down);
+    host.key(Key::Enter);  // row 13
+    click_cell(9, 6);
+    run_editor();
+    EXPECT_EQ(net.tra[1].verteilung, '1');
+    EXPECT_EQ(net.table[1].name, "serve");
 }
 
 TEST_F(EditorTest, AFailedSaveLeavesTheChangeFlagsSet) {

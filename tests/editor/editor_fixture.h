@@ -31,7 +31,7 @@ struct FakeServices : EditorServices {
     std::vector<Renumbering> deleted;
     bool save_model() override {
         ++saves;
-        return !fail_saves && write_file_safely(doc.path + doc.filename, write_model(net));
+        return !fail_saves && write_file_safely(doc.model_folder() + doc.filename, write_model(net));
     }
     int edit_line = -1, edit_col = -1;  // where the last textual edit was asked to open
     void textual_edit(int line, int col) override { edit_line = line, edit_col = col; }

@@ -775,6 +775,23 @@ TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt
     EXPECT_EQ(services.edit_col, 0);
 }
 
+TEST_F(EditorTest, F4FindsTheElementInTheModelsOwnFolderAfterBrowsing) {
+    // A file dialog has shown another folder, which holds a file of the model's name.
+    draw_cycle(*this);
+    doc.saved_dir = doc.path;
+    doc.path += "elsewhere/";
+    std::filesystem::create_directories(doc.path);
+    ASSERT_TRUE(write_file_safely(doc.path + doc.filename, "p t2 1 f\r\n"));
+    host.type("e");
+    click_cell(4, 4);   // t2
+    host.key(Key::F4);  // saves the changed net into its folder, then finds "t t2" there
+    run_editor();
+    const std::vector<std::string> lines = split_lines(*read_file(doc.saved_dir + doc.filename));
+    ASSERT_GE(services.edit_line, 1);
+    ASSERT_LE(std::size_t(services.edit_line), lines.size());
+    EXPECT_EQ(lines[std::size_t(services.edit_line) - 1].substr(0, 4), "t t2");
+}
+
 TEST_F(EditorTest, ZoomKeysChangeTheViewAndTheGridStaysInside) {
     host.type("-");
     host.then([&] { EXPECT_EQ(view.scrfx, 20); });

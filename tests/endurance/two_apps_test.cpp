@@ -30,15 +30,18 @@ TEST_F(TwoApps, TheEndOfOneRunLeavesTheOthersModelWhole) {
     put_file(dir + "b.pel", "Model B\r\np B 1 f x1 y1\r\n");
     Second second(dir);
     ASSERT_TRUE(open_model_file(app, dir, "a.pel"));
-    ASSERT_TRUE(open_model_file(second.app, dir, "b.pel"));  // writes over the first one's remarks
-    EXPECT_EQ(finish_exit(&second.tk, 0), 0);                // and erases them at its end
-    EXPECT_FALSE(file_exists(dir + "quorla.rem"));
+    // The first one's remarks file is not the second one's: that neither writes over it nor erases it.
+    ASSERT_TRUE(open_model_file(second.app, dir, "b.pel"));
+    EXPECT_EQ(finish_exit(&second.tk, 0), 0);
+    EXPECT_EQ(file_text(dir + "quorla.rem"), "Model A\r\n");
     app.net.pla[1].name = "A2";
     ASSERT_TRUE(savefile(app));
     EXPECT_EQ(file_text(dir + "a.pel"), write_model(app.net));
     EXPECT_EQ(file_text(dir + "a.pel").rfind("Model A\r\n", 0), 0u);
     EXPECT_EQ(file_text(dir + "a.peb"), "Model A\r\np A 1 f x1 y1\r\n");
     EXPECT_EQ(file_text(dir + "b.pel"), "Model B\r\np B 1 f x1 y1\r\n");
+    EXPECT_EQ(finish_exit(&tk, 0), 0);  // the first one's end erases the file it made
+    EXPECT_FALSE(file_exists(dir + "quorla.rem"));
 }
 
 TEST_F(TwoApps, BothSaveOneModel) {

@@ -28,7 +28,7 @@ TEST(InaExport, NetFileListsArcsPerPlaceThenThePlaceAndTransitionTables) {
     const ExportedFiles files =
         export_to_memory(ina_net().net, ExportFormat::Ina, {"model.v1.pel", true, true});
     EXPECT_EQ(files.output,
-              "P   M   PRE,POST  NETZ 1:model\r\n"
+              "P   M   PRE,POST  NETZ 1:model.v1.pel\r\n"  // the model's name whole
               "1 2 3:1, 1:2\r\n"
               "2 0,\r\n"
               "@\r\n"
@@ -57,7 +57,8 @@ TEST(InaExport, TimeFileLiesBesideTheNetFile) {
         {"net.pnt", "net.tmd"},
         {"C:\\MODELS\\NET.PNT", "C:\\MODELS\\NET.tmd"},
         {"/home/u/v1.2/net.pnt", "/home/u/v1.2/net.tmd"},
-        {"dir.d\\net.x.pnt", "dir.d\\net.tmd"},
+        {"dir.d\\net.x.pnt", "dir.d\\net.x.tmd"},  // a name with its extension keeps its points
+        {"dir.d\\net.x.old", "dir.d\\net.tmd"},
         {"/tmp/a.b/net", "/tmp/a.b/net.tmd"},
         {"net", "net.tmd"},
     };

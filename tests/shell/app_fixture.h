@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "platform/files.h"
@@ -54,6 +55,15 @@ struct ShellApp : ::testing::Test {
         for (int steps = 0; app.engine.eos == RunEnd::Running && steps < 100000; ++steps)
             app.engine.timestep(false);
         app.display.attach(nullptr);
+    }
+
+    /// The names in the scratch directory, sorted.
+    std::vector<std::string> files() const {
+        std::vector<std::string> names;
+        for (const auto& e : std::filesystem::directory_iterator(dir))
+            names.push_back(e.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     /// Copies a file of the shell's test data into the scratch directory.

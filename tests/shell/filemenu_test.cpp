@@ -8,6 +8,7 @@
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
 #include "shell/modelio.h"
+#include "toolkit/printer.h"
 #include "toolkit/windows.h"
 
 namespace quorla::testing {
@@ -41,6 +42,30 @@ TEST_F(FileMenu, ANameTypedWithAFolderIsWhereTheNextSaveWrites) {
     ASSERT_TRUE(savefile(app));
     EXPECT_NE(file_text(dir + "sub/parallel.pel").find("store"), std::string::npos);
     EXPECT_EQ(file_text(dir + "parallel.pel"), other);  // the model of the same name beside is untouched
+}
+
+TEST_F(FileMenu, APhotoGoesToTheFolderOfTheModelOpenedOrSavedJustBefore) {
+    install_hotkeys(tk);
+    copy_data("parallel.pel");
+    std::filesystem::create_directories(dir + "other");
+    std::filesystem::create_directories(dir + "third");
+    put_file(dir + "other/m.pel", shell_data("parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    // File/Open: into OTHER (row 2), m.pel (row 2 there); then Alt-C in the submenu, and Ok.
+    const auto photo = [&] { host.key(Key::AltC).click(210 + 135, 210 + 35); };
+    host.key('O').double_click(232, 200).double_click(232, 200);
+    photo();
+    host.key(27);
+    filemenu(app);
+    ASSERT_EQ(app.filename, "m.pel");
+    EXPECT_TRUE(file_exists(dir + "other/noname.pcx"));
+    // A save in another folder: the next photo lies beside the model there.
+    ASSERT_TRUE(save_model_as(app, dir + "third/", "m.pel"));
+    photo();
+    host.key(27);
+    filemenu(app);
+    EXPECT_TRUE(file_exists(dir + "third/noname.pcx"));
+    EXPECT_FALSE(file_exists(dir + "noname.pcx"));
 }
 
 TEST_F(FileMenu, AModelOpenedByANameInOtherCaseIsSavedOverTheFileThatWasRead) {

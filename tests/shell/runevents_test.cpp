@@ -30,6 +30,7 @@ TEST(LogName, TheTypedNameUpToItsFirstPointThenLog) {
     EXPECT_EQ(log_name("run.old.txt"), "run.log");
     EXPECT_EQ(log_name("run."), "run.log");
     EXPECT_EQ(log_name("../run"), "../run.log");
+    EXPECT_EQ(log_name("my run.v2.LOG"), "my run.v2.LOG");  // a name with its extension, whole
 }
 
 using RunEvents = ShellApp;

@@ -103,6 +103,10 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     // A typed folder keeps its points.
     EXPECT_EQ(with_extension("../net1", "pel"), "../net1.pel");
     EXPECT_EQ(with_extension("./v1.0/net1.old", "dxf"), "./v1.0/net1.dxf");
+    // A name that has the extension already is kept whole, points, blanks and all.
+    EXPECT_EQ(with_extension("my net.v2.pel", "pel"), "my net.v2.pel");
+    EXPECT_EQ(with_extension("NET.V2.PEB", "peb"), "NET.V2.PEB");
+    EXPECT_EQ(with_extension("my net.v2.pel", "dxf"), "my net.dxf");
 }
 
 TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
@@ -184,12 +188,27 @@ TEST_F(SaveExport, PrintOnEachDevice) {
 namespace quorla::testing {
 namespace {
 
-TEST_F(SaveExport, ATypedNameIsCutAtItsBlankAndGetsTheExtension) {
-    put_file(dir + "my.pel", shell_data("parallel.pel"));
+TEST_F(SaveExport, AModelNamedWithABlankIsSavedUnderItsWholeName) {
+    // "my.pel" is another model: the name field shows "my model.pel", and Ok writes that file.
+    put_file(dir + "my.pel", shell_data("queues.pel"));
+    put_file(dir + "my model.pel", shell_data("parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "my model.pel"));
+    save_as(1);
+    EXPECT_EQ(app.filename, "my model.pel");
+    EXPECT_EQ(file_text(dir + "my model.pel"), write_model(app.net));
+    EXPECT_EQ(file_text(dir + "my model.peb"), shell_data("parallel.pel"));
+    EXPECT_EQ(file_text(dir + "my.pel"), shell_data("queues.pel"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"my model.peb", "my model.pel", "my.pel", "queues.pel",
+                                                 "quorla.rem"}));
+}
+
+TEST_F(SaveExport, ATypedNameKeepsItsBlanksAndGetsTheExtension) {
+    put_file(dir + "my.pel", shell_data("queues.pel"));
+    put_file(dir + "my net.pel", shell_data("parallel.pel"));
     // The name field, "my net.old" typed; Enter ends the field and confirms.
     host.key('O').click(240, 174).type("my net.old").key(13).key(27);
     filemenu(app);
-    EXPECT_EQ(app.filename, "my.pel");
+    EXPECT_EQ(app.filename, "my net.pel");
     EXPECT_EQ(app.net.npla(), 3u);
 }
 

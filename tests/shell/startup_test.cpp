@@ -105,16 +105,37 @@ TEST_F(Startup, CtrlQBeforeTheStartEndsLeavesNoStageFile) {
     EXPECT_FALSE(file_exists(dir + "quorla.err")) << "an orderly end names no failed stage";
 }
 
-TEST_F(Startup, TheStageFileReplacesALinkOfItsNameAndWritesNothingElse) {
+TEST_F(Startup, FilesOfTheWorkFilesNamesThatThisRunDidNotMakeStayWhole) {
+    // `quorla m.pel x` loads, saves and ends. The user's own files named like the remarks and stage
+    // files are neither written over nor erased; a stage file that an earlier run left is.
+    char program[] = "quorla", model[] = "m.pel", save[] = "x";
+    char* argv[] = {program, model, save, nullptr};
+    const HostFactory open = [](std::string&) { return std::make_unique<test::ScriptedHost>(0); };
+    for (const char* err : {"make: *** [all] Error 2\r\n", "Logo error\r\n"}) {
+        SCOPED_TRACE(err);
+        put_file(dir + "m.pel", kModel);
+        put_file(dir + "quorla.rem", "my remarks\r\n");
+        put_file(dir + "quorla.err", err);
+        EXPECT_EQ(run_application(3, argv, BuildConfig{true, 16777216}, open), 0);
+        EXPECT_EQ(file_text(dir + "quorla.rem"), "my remarks\r\n");
+        EXPECT_EQ(file_text(dir + "quorla.err"), err[0] == 'm' ? err : "");
+        EXPECT_EQ(file_text(dir + "m.peb"), kModel);  // the model was saved
+    }
+    // With no file of its name there, the run makes its remarks file and erases it at its end.
+    std::filesystem::remove(dir + "quorla.rem");
+    EXPECT_EQ(run_application(3, argv, BuildConfig{true, 16777216}, open), 0);
+    EXPECT_FALSE(name_taken(dir + "quorla.rem"));
+}
+
+TEST_F(Startup, TheStageFileLeavesALinkOfItsNameAndWritesNothingElse) {
     // A link named like the stage file, as anyone may leave in a shared folder: the file it points
-    // at is not truncated, and the stage file is the program's own.
-    put_file(dir + "victim.txt", "keep");
+    // at is not truncated, and the link, which this program did not make, stays.
+    put_file(dir + "victim.txt", "Ini-file error\r\n");
     std::filesystem::create_symlink("victim.txt", dir + "quorla.err");
-    announce_stage("Ini-file error");
-    EXPECT_EQ(file_text(dir + "victim.txt"), "keep");
-    EXPECT_FALSE(std::filesystem::is_symlink(dir + "quorla.err"));
-    EXPECT_EQ(file_text(dir + "quorla.err"), "Ini-file error\r\n");
+    announce_stage("Logo error");
     finish_stages();
+    EXPECT_EQ(file_text(dir + "victim.txt"), "Ini-file error\r\n");
+    EXPECT_TRUE(std::filesystem::is_symlink(dir + "quorla.err"));
 }
 
 }  // namespace

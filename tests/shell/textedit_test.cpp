@@ -48,6 +48,69 @@ TEST_F(EditText, TheEditorShowsTheLinesThatTheReaderCountsWhateverTheLineEnds) {
     }
 }
 
+TEST_F(EditText, TheEditorsSaveKeepsAModelNameWithABlankWhole) {
+    put_file(dir + "my.pel", shell_data("queues.pel"));
+    put_file(dir + "my model.pel", shell_data("parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "my model.pel"));
+    // Edit Text; F2 shows Save As with the model's name, Enter takes it; Esc, Esc.
+    host.key('E').key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(app.filename, "my model.pel");
+    EXPECT_EQ(app.net.npla(), 3u);
+    EXPECT_EQ(split_lines(file_text(dir + "my model.pel")), split_lines(shell_data("parallel.pel")));
+    EXPECT_EQ(file_text(dir + "my model.peb"), shell_data("parallel.pel"));
+    EXPECT_EQ(file_text(dir + "my.pel"), shell_data("queues.pel"));
+    EXPECT_EQ(files(), (std::vector<std::string>{"my model.peb", "my model.pel", "my.pel", "quorla.rem"}));
+}
+
+TEST_F(EditText, AGoodModelOpensAtItsTopAfterAnEarlierError) {
+    std::string broken = shell_data("parallel.pel");
+    broken.replace(broken.find("m 1 15"), 6, "m 1 ?15");
+    put_file(dir + "broken.pel", broken);
+    copy_data("parallel.pel");
+    host.key(13);  // closes the syntax error
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
+    // Edit Text: Del takes the first character of the first line; F2, Enter, Esc, Esc.
+    host.key('E').key(Key::Del).key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    std::vector<std::string> want = split_lines(shell_data("parallel.pel"));
+    want[0].erase(0, 1);
+    EXPECT_EQ(split_lines(file_text(dir + "parallel.pel")), want);
+    EXPECT_TRUE(app.loadflag);
+}
+
+TEST_F(EditText, NewAfterAnErrorOpensItsFileAtTheTop) {
+    std::string broken = shell_data("parallel.pel");
+    broken.replace(broken.find("m 1 15"), 6, "m 1 ?15");
+    put_file(dir + "broken.pel", broken);
+    host.key(13);  // closes the syntax error
+    EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+    // New; Edit Text: "x" typed at the cursor, F2, Enter, Esc, Esc.
+    host.key('N').key('E').type("x").key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    EXPECT_EQ(split_lines(file_text(dir + "noname.pel")), std::vector<std::string>{"x "});
+}
+
+TEST_F(EditText, TypingIntoALineThatTheWriterWroteChangesTheModel) {
+    put_file(dir + "one.pel", "p P1 5 f x1 y1\r\n");
+    ASSERT_TRUE(open_model_file(app, dir, "one.pel"));
+    ASSERT_TRUE(save_model_as(app, dir, "one.pel"));
+    const std::string first = split_lines(file_text(dir + "one.pel")).at(0);
+    ASSERT_GT(first.size(), 80u);
+    ASSERT_EQ(first.substr(0, 12), "p P1       5");
+    // Edit Text at line 1: to the capacity, Del, 7; F2, Enter, Esc, Esc: read back.
+    host.key('E');
+    for (int i = 0; i < 11; ++i) host.key(Key::Right);
+    host.key(Key::Del).type("7").key(Key::F2).key(13).key(27).key(27);
+    filemenu(app);
+    ASSERT_TRUE(app.loadflag);
+    ASSERT_EQ(app.net.npla(), 1u);
+    EXPECT_EQ(app.net.pla[1].kapazitaet, 7);
+    EXPECT_EQ(app.net.pla[1].x, 1);
+    EXPECT_EQ(app.net.pla[1].y, 1);
+}
+
 TEST_F(EditText, UnsavedEditsAreSavedFirstAndAFailedSaveKeepsTheEditorClosed) {
     copy_data("parallel.pel");
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));

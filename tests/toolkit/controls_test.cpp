@@ -292,6 +292,9 @@ TEST_F(ControlsTest, FileNameFieldKeepsTheTypedNameUntilTheDialogEnds) {
     EXPECT_EQ(apply_name_rule("a.b.c", rule), "a.pcx");
     EXPECT_EQ(apply_name_rule("../pics/a.b", rule), "../pics/a.pcx");
     EXPECT_EQ(apply_name_rule("", rule), "noname.pcx");
+    // A name that has the extension keeps its points, and a name keeps its blanks.
+    EXPECT_EQ(apply_name_rule("a.v2.PCX", rule), "a.v2.PCX");
+    EXPECT_EQ(apply_name_rule(" my shot ", rule), "my shot.pcx");
     open();
     std::string name = "noname.pcx";
     host.click(wx + 24, wy + 32).type("shot").key(Key::Enter).click(wx + 200, wy + 150);
@@ -300,6 +303,31 @@ TEST_F(ControlsTest, FileNameFieldKeepsTheTypedNameUntilTheDialogEnds) {
         file_name_field(tk, 20, 30, name, rule);
     }
     EXPECT_EQ(name, "shot.pcx");
+}
+
+TEST_F(ControlsTest, AFieldShowsAndKeepsAWholeNameAndAFileNameKeepsTypedBlanks) {
+    open();
+    // Only shown: the text stays whole in a field that cuts typed blanks too, and that field shows
+    // what one keeping blanks shows.
+    std::vector<std::uint8_t> whole;
+    for (const bool keepblanks : {true, false}) {
+        std::string s = "my model.pel";
+        tk.dialog.first = true;
+        EXPECT_FALSE(input(tk, 20, 30, s, 14, input_colours(tk), keepblanks));
+        EXPECT_EQ(s, "my model.pel");
+        if (keepblanks) whole = pixels();
+    }
+    EXPECT_EQ(pixels(), whole);
+    // A file name typed with blanks keeps them, and so does one that is only looked at.
+    const FileNameRule rule{"noname.pcx", ".pcx", "", 12};
+    std::string name = "my model.pcx";
+    host.click(wx + 24, wy + 32).key(Key::Enter);
+    host.click(wx + 24, wy + 32).type("new shot").key(Key::Enter);
+    for (const char* want : {"my model.pcx", "new shot.pcx"}) {
+        next();
+        file_name_field(tk, 20, 30, name, rule);
+        EXPECT_EQ(name, want);
+    }
 }
 
 }  // namespace

@@ -244,13 +244,38 @@ TEST(TextBufferTest, BlocksMoveWithoutLosingOrDoublingText) {
 TEST(TextBufferTest, LongLinesKeepWhatLiesBeyondTheWindow) {
     const std::string tail(20, 't');
     TextBuffer t{{std::string(80, 'a') + tail, "b"}};
-    EXPECT_FALSE(t.insert_char({1, 5}, 'x'));  // the shown columns are full
+    EXPECT_FALSE(t.insert_char({1, 81}, 'x'));  // beyond the shown columns
     EXPECT_EQ(t.backspace({2, 1}), (TextPos{1, 80}));
     EXPECT_EQ(t.lines[0], std::string(80, 'a') + tail + "b");
     t.split({1, 81});
     EXPECT_EQ(t.lines, (std::vector<std::string>{std::string(80, 'a'), tail + "b"}));
     EXPECT_TRUE(t.insert_char({2, 30}, 'z'));  // beyond the end: padded with blanks
     EXPECT_EQ(t.lines[1].size(), 30u);
+}
+
+TEST(TextBufferTest, TypingGoesIntoLinesWiderThanTheWindowUpToTheLongestLineReadWhole) {
+    // The model writer's lines are 81 characters wide and more; a line of 255 is as long as a
+    // reader takes it.
+    const std::string written = "p P1       5         f " + std::string(50, ' ') + "x1  y1  ";
+    ASSERT_EQ(written.size(), 81u);
+    struct Case {
+        std::string line;
+        TextPos at;
+        bool typed;
+    };
+    const Case cases[] = {{written, {1, 12}, true},
+                          {std::string(80, 'a'), {1, 80}, true},
+                          {std::string(254, 'a'), {1, 1}, true},
+                          {std::string(255, 'a'), {1, 1}, false},
+                          {written, {1, 81}, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.size());
+        TextBuffer t{{c.line}};
+        EXPECT_EQ(t.insert_char(c.at, '7'), c.typed);
+        std::string want = c.line;
+        if (c.typed) want.insert(std::size_t(c.at.col - 1), 1, '7');
+        EXPECT_EQ(t.lines[0], want);
+    }
 }
 
 TEST(EditorNamesTest, BackupAndSaveAsNames) {
