@@ -21,5 +21,5 @@ ensure_packages() {
 }
 
 BUILD_PACKAGES=(cmake ninja-build g++ libsdl2-dev)
-TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-utils netpbm ghostscript
+TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-utils x11-apps netpbm ghostscript
                texlive-latex-base hp2xx python3-ezdxf clang-format clang-tidy)

@@ -40,16 +40,18 @@ bool run_stopped(Toolkit& tk, WorkPoll& poll) {
 }
 
 /// Waits until the button or key that started the action is released; ends at once when nothing
-/// is held any more.
+/// is held any more. Meanwhile the action's result is shown and the wait sleeps.
 void wait_release(Toolkit& tk) {
     for (;;) {
         int buttons = 0, x = 0, y = 0;
         mouse_position(tk, buttons, x, y);
         if (buttons == 0 && tk.input.pending.empty()) return;
         tk.input.key = Key::None;
-        if (!mouse_action(tk)) {
+        const bool changed = mouse_action(tk);
+        const int k = tk.input.key;
+        if (!changed || k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld) {
             if (buttons == 0) return;
-            tk.host.wait_until(tk.host.now_ms() + 20);
+            (void)delay_until_input(tk, 55, true);
             continue;
         }
         if (tk.input.key == Key::LeftRelease || tk.input.key == Key::Released) return;

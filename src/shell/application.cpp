@@ -45,7 +45,7 @@ void main_screen(App& app) {
     EditorContext c = app.editor_context();
     setmenu(tk, app.menubar);
     outstr(tk, 489, 4, "Quorla 1.35", tk.colours.cscomand, no_bar);
-    quorla::freshmenu(tk, app.menubar, true, app.loadflag && app.net.ntra() > 0);
+    quorla::freshmenu(tk, app.menubar, app.loadflag && app.net.ntra() > 0);
     app.editor.mx = app.editor.my = app.view.scrfx / 2;
     setstatus(c);
     showstatus(c);

@@ -129,7 +129,7 @@ void quit(App& app) {
 
 void filemenu(App& app) {
     // Test and Solve follow the model; the File title stays highlighted while its submenu is open.
-    const auto fresh = [&app] { freshmenu(app.tk, app.menubar, false, app.loadflag && app.net.ntra() > 0); };
+    const auto fresh = [&app] { freshmenu(app.tk, app.menubar, app.loadflag && app.net.ntra() > 0); };
     fresh();
     run_submenu(app.tk, app.menubar, 1, app.shellstate.file_sub, [&](int row) {
         file_action(app, row);

@@ -189,7 +189,7 @@ void rebuild_main_screen(App& app) {
     tk.dialog.first = first;
 }
 
-void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }
+void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, app.loadflag && app.net.ntra() > 0); }
 
 void report_write_failure(App& app, bool& reported) {
     if (reported) return;

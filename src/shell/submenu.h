@@ -16,6 +16,9 @@ void run_submenu(Toolkit& tk, const MenuBar& bar, int title, SubMenu& sub, Actio
         takesub(tk);
         if (result != Key::Enter) return;
         action(sub.top + sub.sel);
+        // An action that drew the whole screen anew (a full-screen picture, the net printed) took
+        // the title's highlight away; the submenu opens again under its highlighted title.
+        highlight_menu(tk, bar, title);
     }
 }
 

@@ -44,6 +44,8 @@ void thick_path(Screen& s, std::uint8_t colour, std::initializer_list<Point> pts
 
 bool is_capital(char c) { return c >= 'A' && c <= 'Z'; }
 
+bool is_held(int k) { return k == Key::LeftHeld || k == Key::RightHeld || k == Key::BothHeld; }
+
 void draw_button(Toolkit& tk, int x, int y, int w, int h, std::string_view caption, bool pressed) {
     if (caption == "Ok")
         buttonok(tk, x, y, pressed);
@@ -109,8 +111,10 @@ void buttonact(Toolkit& tk, int x, int y, int w, int h, std::string_view caption
         draw_button(tk, x, y, w, h, caption, true);
         // The button fires on the press; its release, wherever it happens, only ends the wait. A
         // press made with a key (Enter at the pointer) holds no button and has no release to wait for.
+        // While the button is held nothing new happens: the pressed look is shown and the wait
+        // sleeps until the next input, or a tick at most.
         while (!hot_match(caption, in.key) && in.key != Key::LeftRelease && in.buttons != 0) {
-            if (!mouse_action(tk)) delay_until_input(tk, 55, true);
+            if (!mouse_action(tk) || is_held(in.key)) (void)delay_until_input(tk, 55, true);
         }
         act = button_code(caption);
     }

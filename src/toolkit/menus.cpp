@@ -32,6 +32,10 @@ void title_text(Toolkit& tk, const MenuBar& bar, int i, bool highlighted) {
 
 void highlight_title(Toolkit& tk, const MenuBar& bar, int i, bool on) {
     if (i < 1 || i > bar.nmen()) return;
+    if (on)
+        tk.menu.shown = i;
+    else if (tk.menu.shown == i)
+        tk.menu.shown = 0;
     const int x = title_x(tk, bar, i);
     const int x2 = x + 8 * static_cast<int>(bar.titles[static_cast<std::size_t>(i)].size()) + 15;
     tk.screen.set_fill_style(FillPattern::Solid, on ? tk.colours.cmenucur : tk.colours.cmenu);
@@ -99,15 +103,21 @@ void setmenu(Toolkit& tk, const MenuBar& bar) {
     tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cmenu);
     tk.screen.bar(0, 0, 639, 15);
     boxup(tk, 0, 0, 639, 15);
+    tk.menu.shown = 0;
     for (int i = 1; i <= bar.nmen(); ++i) title_text(tk, bar, i, false);
 }
 
-void freshmenu(Toolkit& tk, MenuBar& bar, bool nohighlight, bool enable) {
+void freshmenu(Toolkit& tk, MenuBar& bar, bool enable) {
     if (bar.active.size() < bar.titles.size()) bar.active.resize(bar.titles.size(), true);
     for (int i : {2, 3})
         if (i <= bar.nmen()) bar.active[static_cast<std::size_t>(i)] = enable;
-    for (int i = 1; i <= bar.nmen(); ++i) title_text(tk, bar, i, !nohighlight && i == tk.menu.pmen);
+    // Each text is drawn in the colours of the bar behind it: a highlighted title keeps its light text
+    // on the dark bar, and a title whose highlight the bar no longer shows is drawn plain, so that no
+    // title is ever drawn in the colour of the bar it stands on.
+    for (int i = 1; i <= bar.nmen(); ++i) title_text(tk, bar, i, i == tk.menu.shown);
 }
+
+void highlight_menu(Toolkit& tk, const MenuBar& bar, int i) { highlight_title(tk, bar, i, true); }
 
 void getmenu(Toolkit& tk, const MenuBar& bar) {
     MenuState& m = tk.menu;

@@ -34,12 +34,15 @@ inline constexpr int submenu_rows = 11;
 int menpos(const MenuBar& bar, int i);
 /// Draws the whole bar.
 void setmenu(Toolkit& tk, const MenuBar& bar);
-/// Sets the enabled flags of titles 2 and 3 and redraws the titles' texts.
-void freshmenu(Toolkit& tk, MenuBar& bar, bool nohighlight, bool enable);
+/// Sets the enabled flags of titles 2 and 3 and redraws the titles' texts, each in the colours of
+/// the bar behind it.
+void freshmenu(Toolkit& tk, MenuBar& bar, bool enable);
 /// The bar loop; ends with key 13 (open title pmen) or 27 (leave the bar).
 void getmenu(Toolkit& tk, const MenuBar& bar);
 /// Removes the highlight of title pmen.
 void takemenu(Toolkit& tk, const MenuBar& bar);
+/// Draws the highlight of title i, as the bar shows the title whose submenu is open.
+void highlight_menu(Toolkit& tk, const MenuBar& bar, int i);
 
 /// Opens a drop-down at (x, y) of the current window; setsub under the title at column col.
 void setsubxy(Toolkit& tk, int x, int y, SubMenu& sub);

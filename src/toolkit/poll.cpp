@@ -97,10 +97,25 @@ void wait_for_input(Toolkit& tk) {
     if (tk.host.now_ms() < deadline) tk.host.wait_until(deadline);
 }
 
+/// Keeps the event and the last button code of the dialog under a dialog that the poll itself opens:
+/// the inner dialog's last key and button reach nothing under it.
+struct KeepDialogEvent {
+    Toolkit& tk;
+    int key = tk.input.key;
+    int act = tk.dialog.act;
+    bool first = tk.dialog.first;
+    ~KeepDialogEvent() {
+        tk.input.key = key;
+        tk.dialog.act = act;
+        tk.dialog.first = first;
+    }
+};
+
 void serve_close(Toolkit& tk) {
     if (!tk.input.close_requested || !tk.input.recur) return;
     tk.input.close_requested = false;
     tk.input.recur = false;
+    const KeepDialogEvent keep{tk};
     if (tk.on_close)
         tk.on_close();
     else
@@ -124,14 +139,19 @@ bool serve_hot_key(Toolkit& tk) {
     if (k != Key::CtrlP && k != Key::AltP && k != Key::AltC && k != Key::CtrlS && k != Key::CtrlQ)
         return false;
     tk.input.recur = false;
-    if (k == Key::CtrlS) {
-        tk.input.idlestart = 0;
-        night(tk);
-    } else if (k == Key::CtrlQ) {
-        tk.input.recur = true;
-        bye(tk);
-    } else if (tk.on_hotkey) {
-        tk.on_hotkey(k);
+    {
+        // `key` keeps the hot key's code: the photo dialog's or the printer message's last key, and
+        // the event that ends the screen saver, are not handed to the dialog under them.
+        const KeepDialogEvent keep{tk};
+        if (k == Key::CtrlS) {
+            tk.input.idlestart = 0;
+            night(tk);
+        } else if (k == Key::CtrlQ) {
+            tk.input.recur = true;
+            bye(tk);
+        } else if (tk.on_hotkey) {
+            tk.on_hotkey(k);
+        }
     }
     tk.input.recur = true;
     return true;

@@ -109,6 +109,7 @@ struct MenuState {
     int oldpme = 1;        // the title highlighted on the previous pass; a submenu's own title
     std::string pmenname;  // the title last chosen, prefix of the submenu help topics
     int xmen = -40;        // pixel offset of the titles
+    int shown = 0;         // the title whose highlight is drawn on the bar, 0 for none
 };
 
 /// The print device and port of the settings.

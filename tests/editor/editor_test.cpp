@@ -657,6 +657,30 @@ TEST_F(EditorTest, EnterOnAFieldOfThePropertyWindowEditsIt) {
     EXPECT_EQ(net.pla[1].queuetyp, QueueType::Lifo);
 }
 
+// The Step button held for five seconds: the step's counters are shown while it is held, and the
+// wait for its release sleeps instead of asking for input thousands of times a second.
+TEST_F(EditorTest, AHeldSimulationButtonShowsItsResultAndItsWaitSleeps) {
+    const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
+    const auto counters = [&](const std::vector<std::uint8_t>& frame) {
+        std::vector<std::uint8_t> shown;
+        for (int y = y1; y <= y2; ++y)
+            for (int x = 277; x <= 568; ++x) shown.push_back(frame[std::size_t(y) * Screen::width + x]);
+        return shown;
+    };
+    draw_cycle(*this);
+    long polls = 0;
+    std::vector<std::uint8_t> shown;
+    host.press(10, 410).then([&] { polls = host.polls(); });  // on the Step button
+    host.after(1000).then([&] { shown = host.last_frame(); });
+    host.after(4000).release(10, 410);
+    host.then([&] {
+        EXPECT_EQ(engine.takt, 1);
+        EXPECT_LT(host.polls() - polls, 400);
+        EXPECT_TRUE(counters(shown) == counters(tk.screen.pixels()));
+    });
+    run_editor();
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event

@@ -5,6 +5,7 @@
 #include "shell/app_fixture.h"
 #include "shell/filedialogs.h"
 #include "shell/filemenu.h"
+#include "shell/install.h"
 #include "shell/logo.h"
 #include "shell/mainmenu.h"
 #include "shell/modelio.h"
@@ -65,10 +66,12 @@ TEST_F(Screens, Options) {
 
 TEST_F(Screens, TestMenuDialogs) {
     app.shellstate.test_sub.sel = 1;
+    tk.menu.pmen = tk.menu.oldpme = 2;                       // the Test title was chosen on the bar
     host.key(13).then(shot("preferences")).key(27);          // pReferences
     host.key('L').then(shot("logfile")).key(27);             // Log File
     host.key('B').then(shot("breakpoint")).key(27).key(27);  // Break Point, then leave the menu
     testmenu(app);
+    takemenu(tk, app.menubar);  // the Test title was highlighted while its submenu was open
     expect_restored();
 }
 
@@ -79,6 +82,84 @@ TEST_F(Screens, FileDialogsAndInfo) {
     filemenu(app);
     takemenu(tk, app.menubar);  // the File title was highlighted while its submenu was open
     expect_restored();
+}
+
+// The title whose submenu is open stays highlighted and readable: while a row's message shows, and
+// when the submenu opens again after a row that drew the whole screen anew. Each time the bar's
+// titles are as a fresh drawing of the bar with that title highlighted shows them.
+TEST_F(Screens, TheOpenSubmenusTitleStaysHighlightedAndReadable) {
+    ShellParts parts(app);
+    install_shell(app, parts);  // the Solve dialogs too
+    put_file(dir + "broken.pel", "this is not a model\r\n");
+    setenv("QUORLA_LPT1", (dir + "no/such").c_str(), 1);  // "Printer not ready"
+    int checks = 0;
+    const auto bar_as_drawn_afresh = [&](int title) {
+        return [&, title] {
+            test::ScriptedHost h;
+            Toolkit fresh{h};
+            fresh.colours = tk.colours;
+            setmenu(fresh, app.menubar);
+            highlight_menu(fresh, app.menubar, title);
+            int wrong = 0;
+            for (int y = 0; y < 16; ++y)
+                for (int x = 0; x < 480; ++x) {
+                    const std::size_t i = std::size_t(y) * Screen::width + std::size_t(x);
+                    wrong += tk.screen.pixels()[i] != fresh.screen.pixels()[i];
+                }
+            EXPECT_EQ(wrong, 0) << "title " << title;
+            ++checks;
+        };
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> script;
+        int checks;
+    };
+    const Case cases[] = {
+        {"File/Open of a broken model",
+         [&] {
+             host.key('f').key('O').click(240, 174).type("broken").key(13);
+             host.then(bar_as_drawn_afresh(1)).key(13).then(bar_as_drawn_afresh(1)).key(27);
+         },
+         2},
+        {"File/Edit Text stored broken",
+         [&] {
+             host.key(13);  // the syntax error of the broken model opened first
+             EXPECT_FALSE(open_model_file(app, dir, "broken.pel"));
+             rebuild_main_screen(app);
+             host.key('f').key('E').type("t").key(Key::F2).key(13).key(27);
+             host.then(bar_as_drawn_afresh(1)).key(13).then(bar_as_drawn_afresh(1)).key(27);
+         },
+         2},
+        {"File/save As a colour PCX picture",
+         [&] {
+             app.shellstate.save_format = 12;
+             // The check falls due once the picture's beep is over and the submenu waits again.
+             host.key('f').key('A').click(385, 176).after(1000).then(bar_as_drawn_afresh(1)).key(27);
+         },
+         1},
+        {"File/Print on a raster printer that is not ready",
+         [&] {
+             tk.printer = {1, 1};
+             host.key('f').key('P').key(13).then(bar_as_drawn_afresh(1)).key(27);
+         },
+         1},
+        {"Solve/Distribution/pHoto",
+         [&] { host.key('s').key('D').key('h').key(27).then(bar_as_drawn_afresh(3)).key(27); }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        checks = 0;
+        c.script();
+        getmenu(tk, app.menubar);
+        if (tk.menu.pmen == 1) filemenu(app);
+        if (tk.menu.pmen == 3) solvemenu(app);
+        EXPECT_EQ(checks, c.checks);
+        takemenu(tk, app.menubar);
+        ASSERT_TRUE(open_model_file(app, dir, "queues.pel"));
+        rebuild_main_screen(app);
+    }
+    unsetenv("QUORLA_LPT1");
 }
 
 TEST_F(Screens, ASeparatorRowIsALineAcrossTheSubmenu) {

@@ -119,6 +119,7 @@ bool ScriptedHost::supply_due_step() {
 }
 
 std::optional<InputEvent> ScriptedHost::next_event() {
+    ++polls_;
     if (queue_.empty()) {
         ++now_;  // a working loop's poll takes time too
         supply_due_step();

@@ -47,6 +47,8 @@ class ScriptedHost : public Host {
     std::size_t steps_left() const { return steps_.size(); }
     /// The frames presented so far, and the last one.
     int frames() const { return frames_; }
+    /// How often the program asked for input: a wait that spins asks thousands of times a second.
+    long polls() const { return polls_; }
     const std::vector<std::uint8_t>& last_frame() const { return last_frame_; }
     bool pointer_visible() const { return pointer_visible_; }
     int last_tone() const { return tone_; }
@@ -84,6 +86,7 @@ class ScriptedHost : public Host {
     bool pointer_visible_ = false;
     int tone_ = 0;
     int frames_ = 0;
+    long polls_ = 0;
     std::vector<std::uint8_t> last_frame_;
 };
 

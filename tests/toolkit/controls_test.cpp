@@ -61,6 +61,23 @@ TEST_F(ControlsTest, ButtonFiresOnItsPressAlsoWhenReleasedOutside) {
     EXPECT_EQ(fired, 2);
 }
 
+// A button held for five seconds is shown pressed while it is held, and the wait sleeps: it asks for
+// input a few times a tick, not thousands of times a second.
+TEST_F(ControlsTest, AHeldButtonIsShownPressedAndItsWaitSleeps) {
+    open();
+    std::vector<std::uint8_t> shown;
+    host.press(wx + 30, wy + 20).after(1000).then([&] { shown = host.last_frame(); });
+    host.after(4000).release(wx + 30, wy + 20);
+    next();
+    const long polls = host.polls();
+    int act = 0;
+    buttonact(tk, 10, 10, 60, 20, "find", act);
+    EXPECT_EQ(act, 'f');
+    EXPECT_LT(host.polls() - polls, 400);
+    buttonstr(tk, 10, 10, 60, 20, "find", true);  // the pressed look, drawn afresh
+    EXPECT_TRUE(shown == pixels());
+}
+
 TEST_F(ControlsTest, CheckBoxAndRadioGroupFollowClicks) {
     open();
     bool b = false;

@@ -205,6 +205,38 @@ TEST_F(DevicesTest, GlobalKeysPrintAndPhotographTheScreen) {
 namespace quorla {
 namespace {
 
+// A hot key's dialog hands nothing to the dialog under it: the poll that served the hot key reports
+// the hot key's own code, the button code stays as it was, and the next poll brings the next key.
+TEST_F(DevicesTest, AHotKeysDialogLeaksNoKeyToTheDialogUnderIt) {
+    install_hotkeys(tk);
+    tk.photo_dir = dir.string() + "/";
+    setenv("QUORLA_LPT1", (dir / "no" / "such").c_str(), 1);  // "Printer not ready"
+    tk.printer.printertype = 5;
+    struct Case {
+        int hot;
+        int closing;  // the key that closes the hot key's dialog or ends the saver
+        bool result;  // what the dialog poll reports
+    };
+    const Case cases[] = {
+        {Key::AltC, Key::Escape, true}, {Key::AltC, 'o', true},         {Key::AltC, 'c', true},
+        {Key::CtrlP, Key::Enter, true}, {Key::AltP, Key::Escape, true}, {Key::CtrlS, 'o', false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hot);
+        tk.dialog.act = 'x';
+        host.key(c.hot).key(c.closing).type("z");
+        bool result = false;
+        while (host.steps_left() > 1) result = pressed(tk);  // the hot key's poll ends with its dialog
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(tk.input.key, c.hot);
+        EXPECT_EQ(tk.dialog.act, 'x');
+        EXPECT_FALSE(tk.dialog.first);
+        while (!pressed(tk) || tk.input.key == Key::Released) {
+        }
+        EXPECT_EQ(tk.input.key, 'z');
+    }
+}
+
 TEST_F(DevicesTest, PlotterTypesCannotPrintTheScreenAndAKeyStopsADotMatrixPrint) {
     const std::string port = (dir / "lpt2.prn").string();
     setenv("QUORLA_LPT2", port.c_str(), 1);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/scripted_host.h"
+#include "toolkit/dialog.h"
 #include "toolkit/exit.h"
 #include "toolkit/workpoll.h"
 
@@ -121,6 +122,20 @@ TEST_F(PollTest, WindowCloseEndsTheScreenSaverAndGoesOn) {
     while (!host.finished()) pressed(tk);
     EXPECT_EQ(closes, 1);
     EXPECT_EQ(tk.screen.get_palette(9), 57);  // the saver ended
+}
+
+// The window's close button asks before the program ends; a question answered No leaves the dialog
+// under it with the poll's own event, not with the question's last key.
+TEST_F(PollTest, AClosingDeclinedLeavesNoKeyBehind) {
+    tk.on_close = [&] { (void)cancel(tk, 10, 10, "Quit ?"); };
+    host.close_window().type("c").type("z");
+    bool result = true;
+    while (host.steps_left() > 1) result = pressed(tk);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(tk.input.key, Key::None);
+    while (!pressed(tk)) {
+    }
+    EXPECT_EQ(tk.input.key, 'z');
 }
 
 TEST_F(PollTest, CtrlQEndsTheProgramFromAnyDialog) {

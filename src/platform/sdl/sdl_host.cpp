@@ -175,10 +175,7 @@ class SdlHost : public Host {
 
     void present(const Screen& screen) override {
         screen.to_rgb(rgb_);
-        SDL_UpdateTexture(texture_, nullptr, rgb_.data(), Screen::width * 3);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+        show_picture();
     }
 
     std::optional<InputEvent> next_event() override {
@@ -235,6 +232,15 @@ class SdlHost : public Host {
     }
 
   private:
+    /// Puts the last picture presented into the window, at the window's present scale.
+    void show_picture() {
+        if (rgb_.empty()) return;
+        SDL_UpdateTexture(texture_, nullptr, rgb_.data(), Screen::width * 3);
+        SDL_RenderClear(renderer_);
+        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+        SDL_RenderPresent(renderer_);
+    }
+
     void pump() {
         SDL_Event ev;
         while (SDL_PollEvent(&ev)) translate(ev);
@@ -316,6 +322,16 @@ void SdlHost::translate(const SDL_Event& ev) {
             break;
         case SDL_TEXTINPUT:
             text_input(ev.text.text);
+            break;
+        case SDL_WINDOWEVENT:
+            // A window that was resized, uncovered or restored holds a stale picture, or none: it gets
+            // the whole picture again at once, without waiting for input to draw anything.
+            if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
+                show_picture();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+            show_picture();
             break;
         default:
             break;
