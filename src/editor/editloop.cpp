@@ -303,7 +303,7 @@ bool toolbar_click(EditorContext& c) {
     if (area(tk, 0, 257, 29, 29)) return c.doc.loadflag ? (toggle_calendar(c), true) : true;
     if (area(tk, 0, 287, 29, 29)) return c.doc.loadflag ? (toggle_queue(c), true) : true;
     for (int k = 0; k < 5; ++k)
-        if (area(tk, 0, 364 + 20 * k, 29, 19)) {
+        if (area(tk, 0, kSimButtonY + kSimButtonPitch * k, kSimButtonW, kSimButtonH)) {
             simulate(c, StepType(k + 1));
             return true;
         }

@@ -407,6 +407,46 @@ TEST_F(EditorTest, EachSimulationButtonRuns) {
     EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
 }
 
+TEST_F(EditorTest, EachSimulationButtonAnswersWhereItIsDrawn) {
+    draw_cycle(*this);
+    // The tool bar's simulation buttons as the screen shows them.
+    const auto buttons = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = kSimButtonY - 1; y <= kSimButtonY + 5 * kSimButtonPitch; ++y)
+            for (int x = 0; x <= kSimButtonW + 1; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    // Each button's top row of pixels; and the bottom row of the three that do not run on.
+    const std::pair<int, int> presses[] = {{0, 0},
+                                           {1, 0},
+                                           {2, 0},
+                                           {3, 0},
+                                           {4, 0},
+                                           {0, kSimButtonH - 1},
+                                           {1, kSimButtonH - 1},
+                                           {2, kSimButtonH - 1}};
+    for (const auto& [k, row] : presses) {
+        const int y = kSimButtonY + kSimButtonPitch * k + row;
+        host.press(10, y);
+        host.after(100).then([&, k = k, y] {
+            EXPECT_EQ(int(engine.steptyp), k + 1) << "pixel row " << y;
+            // It is drawn pressed, as a fresh drawing of the bar with it pressed shows.
+            const std::vector<std::uint8_t> live = buttons();
+            showbar(tk, 0, kSimButtonY, kSimButtonW + 1, kSimButtonPitch, k + 1, 5);
+            EXPECT_EQ(buttons(), live) << "pixel row " << y;
+        });
+        host.release(10, y);
+        if (k >= 3) host.after(100).type("x");  // a run goes on until a key
+    }
+    // The row above them and the column beside them answer nothing.
+    long events = 0;
+    host.after(100).then([&] { events = long(engine.event); });
+    host.click(10, kSimButtonY - 1);
+    host.click(kSimButtonW, kSimButtonY + kSimButtonPitch + 1);
+    host.after(100).then([&] { EXPECT_EQ(long(engine.event), events); });
+    run_editor();
+}
+
 TEST_F(EditorTest, TheStatusLineShowsTheRunThatAnEditStartedAnew) {
     // The time, event and step boxes as they show a run that has not begun.
     const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
