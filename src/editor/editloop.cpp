@@ -412,7 +412,8 @@ void net_click(EditorContext& c) {
         return;
     }
     const View& v = c.view;
-    const bool in_net = area(c.tk, v.xpix1, v.ypix1, v.xpix2 - v.xpix1, v.ypix2 - v.ypix1);
+    // Only a press on a cell that is shown acts: not one in the strip below the last whole row.
+    const bool in_net = area(c.tk, v.xpix1, v.ypix1, v.shown_width(), v.shown_height());
     if (open_monitor(e) || (!in_net && c.tk.input.key != Key::Enter)) return;
     close_slot(c, e.paramflag);
     showmark(c);
