@@ -205,6 +205,17 @@ TEST_F(DirectoryTest, RowsLookAlignedAndKeepTheirTrueNames) {
     EXPECT_TRUE(readdir(dir.string() + "/missing/", "*.*").rows.empty());
 }
 
+TEST(DirectoryRows, APointAtPositionOneToEightLinesUpTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".hidden", "        .hid"},       // position 1
+        {"a.pel", "a       .pel"},         // position 2
+        {"abcdefgh.pel", "abcdefgh.pel"},  // position 9: as it is
+        {"abcdefg.pelx", "abcdefg .pel"},  // position 8
+        {"abcdefgh.pelx", "abcdefgh.pelx"}, {"noext", "noext"},
+    };
+    for (const auto& [name, row] : cases) EXPECT_EQ(dir_row_name(name), row) << name;
+}
+
 TEST_F(DirectoryTest, MasksPathsAndDrives) {
     EXPECT_TRUE(mask_matches("*.pel", "Queue.PEL"));
     EXPECT_FALSE(mask_matches("*.pel", "queue.pelx"));
