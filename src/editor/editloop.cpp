@@ -315,7 +315,7 @@ bool toolbar_click(EditorContext& c) {
     if (area(tk, 0, 257, 29, 29)) return c.doc.loadflag ? (toggle_calendar(c), true) : true;
     if (area(tk, 0, 287, 29, 29)) return c.doc.loadflag ? (toggle_queue(c), true) : true;
     for (int k = 0; k < 5; ++k)
-        if (area(tk, 0, 364 + 20 * k, 29, 19)) {
+        if (area(tk, 0, kSimButtonY + kSimButtonPitch * k, kSimButtonW, kSimButtonH)) {
             simulate(c, StepType(k + 1));
             return true;
         }
@@ -424,7 +424,8 @@ void net_click(EditorContext& c) {
         return;
     }
     const View& v = c.view;
-    const bool in_net = area(c.tk, v.xpix1, v.ypix1, v.xpix2 - v.xpix1, v.ypix2 - v.ypix1);
+    // Only a press on a cell that is shown acts: not one in the strip below the last whole row.
+    const bool in_net = area(c.tk, v.xpix1, v.ypix1, v.shown_width(), v.shown_height());
     if (open_monitor(e) || (!in_net && c.tk.input.key != Key::Enter)) return;
     close_slot(c, e.paramflag);
     showmark(c);

@@ -22,8 +22,12 @@ void showstep2(EditorContext& c);
 void setstatus(EditorContext& c);
 void showstatus(EditorContext& c);
 
-/// n simulation buttons from (x, y), h apart; button `pressed` drawn pressed (0 none).
+/// n simulation buttons from (x, y), h apart and (w - 1) x h pixels each; button `pressed` drawn
+/// pressed (0 none).
 void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
+/// The simulation buttons of the tool bar: the first one's top, their pitch, and the pixels each
+/// covers, where it is drawn and where it answers a press.
+inline constexpr int kSimButtonY = 364, kSimButtonPitch = 19, kSimButtonW = 29, kSimButtonH = 19;
 
 /// The activity of every placed transition and the mark of every placed place, drawn anew; what
 /// lies under an open window is left alone.

@@ -149,10 +149,10 @@ Rubber follow_pointer(EditorContext& c, int sx, int sy, int& ex, int& ey, bool h
             // A release counts where it happened, however far the pointer went on.
             if (c.tk.input.key == Key::LeftRelease || c.tk.input.key == Key::RightRelease)
                 x = c.tk.input.mx, y = c.tk.input.my, buttons = 0;
-            // Within the net area as a click there counts: its last pixel column already lies in
-            // the column after the last one shown, where nothing can be seen.
-            x = std::clamp(x, v.xpix1, v.xpix2 - 1);
-            y = std::clamp(y, v.ypix1, v.ypix2 - 1);
+            // Within the cells shown, as a click there counts: the net area's last pixel column
+            // and the strip below its last whole row lie in cells that are never drawn.
+            x = std::clamp(x, v.xpix1, v.xpix1 + v.shown_width() - 1);
+            y = std::clamp(y, v.ypix1, v.ypix1 + v.shown_height() - 1);
             if (buttons == 0 || x != ex || y != ey) break;
             if (!change) {
                 show_frame(c.tk);
@@ -349,6 +349,9 @@ void drag(EditorContext& c) {
     // A double click arrives as Enter with the button still down: it counts where it happened.
     const bool held = c.tk.input.key != Key::Enter || buttons != 0;
     if (held) sx = c.tk.input.mx, sy = c.tk.input.my;
+    // Enter with the pointer off the cells shown acts on the nearest one.
+    sx = std::clamp(sx, v.xpix1, v.xpix1 + v.shown_width() - 1);
+    sy = std::clamp(sy, v.ypix1, v.ypix1 + v.shown_height() - 1);
     int ex = sx, ey = sy;
     Rubber r;
     {

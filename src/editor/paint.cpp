@@ -54,23 +54,28 @@ bool under_window(const Toolkit& tk, int x, int y, int mx, int my) {
     return false;
 }
 
+/// A name at its place in the net area, which the caller has made the viewport.
 void name_at(EditorContext& c, const std::string& name, int x, int y, std::uint8_t colour) {
     if (c.view.scrfx >= 50) return;
     const View& v = c.view;
     SmallFont font(c.tk.screen, 14, v.scrfx);
     c.tk.screen.set_color(colour);
-    c.tk.screen.out_text_xy(v.px(x - 0.95), v.py(y - 0.25), name);
+    c.tk.screen.out_text_xy(v.px(x - 0.95) - v.xpix1, v.py(y - 0.25) - v.ypix1, name);
 }
 
+// Places and transitions are drawn clipped to the net area: a long name in the last column stops
+// at the scroll bar, and erasing it leaves the bar alone.
 void paintp(EditorContext& c, Index p, std::uint8_t colour) {
     const pla& place = c.net.pla[p];
     if (place.x == 0) return;
     const View& v = c.view;
     const NetColours& nc = c.settings.colours;
     Screen& s = c.tk.screen;
+    NetViewport vp(s, v);
     s.set_color(colour);
     s.set_fill_style(FillPattern::Solid, colour == nc.carea ? nc.carea : nc.celement);
-    s.fill_ellipse(v.px(place.x - 0.5), v.py(place.y - 0.5), int(v.fxpix / 4), int(v.fypix / 4));
+    s.fill_ellipse(v.px(place.x - 0.5) - v.xpix1, v.py(place.y - 0.5) - v.ypix1, int(v.fxpix / 4),
+                   int(v.fypix / 4));
     name_at(c, place.name, place.x, place.y, colour);
 }
 
@@ -80,8 +85,10 @@ void paintt(EditorContext& c, Index t, std::uint8_t colour) {
     const View& v = c.view;
     const NetColours& nc = c.settings.colours;
     Screen& s = c.tk.screen;
+    NetViewport vp(s, v);
     s.set_fill_style(FillPattern::Solid, colour == nc.carea ? nc.carea : nc.celement);
-    const int x1 = v.px(tr.x - 0.75), y1 = v.py(tr.y - 0.75), x2 = v.px(tr.x - 0.25), y2 = v.py(tr.y - 0.25);
+    const int x1 = v.px(tr.x - 0.75) - v.xpix1, y1 = v.py(tr.y - 0.75) - v.ypix1;
+    const int x2 = v.px(tr.x - 0.25) - v.xpix1, y2 = v.py(tr.y - 0.25) - v.ypix1;
     s.bar(x1, y1, x2, y2);
     s.set_color(colour);
     s.rectangle(x1, y1, x2, y2);

@@ -112,13 +112,15 @@ void sim_glyphs(Toolkit& tk, int i, int y, std::uint8_t colour) {
 }  // namespace
 
 void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed_button, int n) {
+    // Each button is w - 1 pixels wide, as the mode buttons are, and h high, touching the next: the
+    // column after them is the horizontal scroll bar's edge.
     for (int i = 0; i < n; ++i) {
         const int by = y + h * i;
         if (pressed_button == i + 1) {
-            boxdn(tk, x, by, w - 1, h - 1);
-            statbox(tk, x, by, w - 1, h - 1);
+            boxdn(tk, x, by, w - 2, h - 1);
+            statbox(tk, x, by, w - 2, h - 1);
         } else {
-            boxup(tk, x, by, w - 1, h - 1);
+            boxup(tk, x, by, w - 2, h - 1);
         }
         if (pressed_button == 0) sim_glyphs(tk, i, by + 6, tk.colours.cedge2);
         if (pressed_button == i + 1) sim_glyphs(tk, i, by + 6, tk.colours.cscomand);
@@ -170,7 +172,7 @@ void showstatus(EditorContext& c) {
     toolbutton(tk, 257, c.ed.calflag != 0);
     toolbutton(tk, 287, c.ed.queueflag != 0);
     boxup(tk, 0, 317, 28, 45);
-    showbar(tk, 0, 364, 30, 19, int(c.engine.steptyp), 5);
+    showbar(tk, 0, kSimButtonY, kSimButtonW + 1, kSimButtonPitch, int(c.engine.steptyp), 5);
 }
 
 }  // namespace quorla

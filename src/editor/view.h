@@ -1,6 +1,7 @@
 // The view of the 100 x 100 grid in the net area: zoom, scroll position and the pixel transform.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -32,12 +33,24 @@ struct View {
     [[nodiscard]] bool visible(int x, int y) const {
         return x > dfx && x <= dfx + scrfx && y > dfy && y <= dfy + scrfy;
     }
+    /// Pixels across and down, from the net area's corner, that lie in the whole cells shown (the
+    /// pointer's cell is Trunc(offset / size) + 1): below the last whole row lies a strip that
+    /// belongs to the row after it, which is never drawn.
+    [[nodiscard]] int shown_width() const { return shown_pixels(scrfx, fxpix, xpix2 - xpix1); }
+    [[nodiscard]] int shown_height() const { return shown_pixels(scrfy, fypix, ypix2 - ypix1); }
     /// Keeps the scroll position within the grid.
     void clamp_scroll() {
         if (dfx > kGridCells - scrfx) dfx = kGridCells - scrfx;
         if (dfy > kGridCells - scrfy) dfy = kGridCells - scrfy;
         if (dfx < 0) dfx = 0;
         if (dfy < 0) dfy = 0;
+    }
+
+  private:
+    static int shown_pixels(int cells, double size, int area) {
+        int n = std::min(area, int(cells * size) + 1);
+        while (n > 0 && int((n - 1) / size) >= cells) --n;
+        return n;
     }
 };
 

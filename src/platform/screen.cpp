@@ -103,6 +103,20 @@ bool angle_in(double a, int start, int end) {
     return (a >= s - 0.5 && a <= e + 0.5) || (a + 360 >= s - 0.5 && a + 360 <= e + 0.5);
 }
 
+/// An ellipse's half width on each row of a quadrant, from its middle row out; one row past its top
+/// is empty (-1). A pixel belongs to the ellipse when its centre lies within the ellipse grown by
+/// half a pixel, so the rows at the top and bottom are as wide as a circle's would be.
+std::vector<int> half_widths(int rx, int ry) {
+    std::vector<int> half(static_cast<std::size_t>(ry) + 2, -1);
+    const double a = rx + 0.5, b = ry + 0.5;
+    for (int dy = 0; dy <= ry; ++dy) {
+        const double t = dy / b;
+        half[static_cast<std::size_t>(dy)] =
+            std::min(rx, static_cast<int>(a * std::sqrt(std::max(0.0, 1 - t * t))));
+    }
+    return half;
+}
+
 }  // namespace
 
 Screen::Screen() : pixels_(static_cast<std::size_t>(width) * height, 0) {
@@ -227,10 +241,24 @@ void Screen::line(int x1, int y1, int x2, int y2) {
 }
 
 void Screen::rectangle(int x1, int y1, int x2, int y2) {
-    line(x1, y1, x2, y1);
-    line(x2, y1, x2, y2);
-    line(x2, y2, x1, y2);
-    line(x1, y2, x1, y1);
+    if (x1 > x2) std::swap(x1, x2);
+    if (y1 > y2) std::swap(y1, y2);
+    if (x1 == x2 || y1 == y2) {
+        line(x1, y1, x2, y2);
+        return;
+    }
+    // Every pixel of the outline once, so that an outline drawn in XOR mode keeps its corners; a
+    // thick outline is three pixels wide up to its square corners.
+    const int g = thickness_ == 3 ? 1 : 0;
+    for (int d = -g; d <= g; ++d) {
+        thin_line(x1 - g, y1 + d, x2 + g, y1 + d, true);
+        thin_line(x1 - g, y2 + d, x2 + g, y2 + d, true);
+    }
+    if (y2 - y1 - 1 - 2 * g <= 0) return;
+    for (int d = -g; d <= g; ++d) {
+        thin_line(x1 + d, y1 + g + 1, x1 + d, y2 - g - 1, true);
+        thin_line(x2 + d, y1 + g + 1, x2 + d, y2 - g - 1, true);
+    }
 }
 
 // ---------------------------------------------------------------- fills
@@ -325,21 +353,52 @@ void Screen::circle(int x, int y, int radius) { arc(x, y, 0, 360, radius); }
 
 void Screen::arc(int x, int y, int start_angle, int end_angle, int radius) {
     radius = std::clamp(radius, 0, max_radius);
-    const int lo = thickness_ == 3 ? std::max(radius - 1, 0) : radius;
-    const int hi = thickness_ == 3 ? radius + 1 : radius;
     std::vector<Point> all;
-    for (int r = lo; r <= hi; ++r)
-        for (const Point& p : circle_points(r))
+    if (thickness_ == 3) {
+        // Every pixel whose distance from the centre rounds to radius - 1, radius or radius + 1: the
+        // rings of three thin circles would leave pixels between them unset. Rows and columns off
+        // the screen are skipped, so a huge radius costs no more than the screen.
+        const double inner = std::max(radius - 1.5, 0.0), outer = radius + 1.5;
+        const int reach = radius + 1;
+        const int top = std::max(-reach, -viewport_.y1 - y),
+                  bottom = std::min(reach, height - 1 - viewport_.y1 - y);
+        const int left = std::max(-reach, -viewport_.x1 - x),
+                  right = std::min(reach, width - 1 - viewport_.x1 - x);
+        for (int dy = top; dy <= bottom; ++dy) {
+            const double span = std::sqrt(std::max(0.0, outer * outer - double(dy) * dy));
+            const double hole =
+                inner * inner > double(dy) * dy ? std::sqrt(inner * inner - double(dy) * dy) : 0;
+            for (int side : {-1, 1}) {
+                const int from =
+                    side < 0 ? std::max(left, -int(std::ceil(span))) : std::max(left, int(hole) - 1);
+                const int to =
+                    side < 0 ? std::min(right, 1 - int(hole)) : std::min(right, int(std::ceil(span)));
+                for (int dx = from; dx <= to; ++dx) {
+                    if ((side < 0) != (dx < 0)) continue;
+                    const double d = std::hypot(dx, dy);
+                    if (d >= inner && d < outer && angle_in(screen_angle(dx, dy), start_angle, end_angle))
+                        all.push_back({dx, dy});
+                }
+            }
+        }
+    } else {
+        for (const Point& p : circle_points(radius))
             if (angle_in(screen_angle(p.x, p.y), start_angle, end_angle)) all.push_back(p);
-    std::sort(all.begin(), all.end(), [](Point a, Point b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
-    all.erase(std::unique(all.begin(), all.end(), [](Point a, Point b) { return a.x == b.x && a.y == b.y; }),
-              all.end());
+    }
     for (const Point& p : all) plot(x + p.x, y + p.y);
 }
 
 void Screen::pie_slice(int x, int y, int start_angle, int end_angle, int radius) {
     radius = std::clamp(radius, 0, max_radius);
-    const long long r2 = static_cast<long long>(radius) * radius + radius;
+    // The whole pie covers what a filled circle of the radius covers.
+    const std::vector<int> half = half_widths(radius, radius);
+    const auto inside = [&](long long dx, long long dy) {
+        if (std::llabs(dy) > radius || std::llabs(dx) > half[static_cast<std::size_t>(std::llabs(dy))])
+            return false;
+        return (dx == 0 && dy == 0) || angle_in(screen_angle(double(dx), double(dy)), start_angle, end_angle);
+    };
+    // The outline is every pixel of the slice that has a neighbour outside it, so it is closed
+    // along the arc and both radii alike, and the fill inside never touches what lies around it.
     const int top = std::max(y - radius, -viewport_.y1),
               bottom = std::min(y + radius, height - 1 - viewport_.y1);
     const int left = std::max(x - radius, -viewport_.x1),
@@ -347,37 +406,30 @@ void Screen::pie_slice(int x, int y, int start_angle, int end_angle, int radius)
     for (int py = top; py <= bottom; ++py)
         for (int px = left; px <= right; ++px) {
             const long long dx = px - x, dy = py - y;
-            if (dx * dx + dy * dy > r2) continue;
-            if ((dx != 0 || dy != 0) && !angle_in(screen_angle(dx, dy), start_angle, end_angle)) continue;
-            const int ax = viewport_.x1 + px, ay = viewport_.y1 + py;
-            plot_abs(ax, ay, fill_paint(), WriteMode::Copy);
+            if (!inside(dx, dy)) continue;
+            if (inside(dx + 1, dy) && inside(dx - 1, dy) && inside(dx, dy + 1) && inside(dx, dy - 1))
+                plot_abs(viewport_.x1 + px, viewport_.y1 + py, fill_paint(), WriteMode::Copy);
+            else
+                plot(px, py);
         }
-    arc(x, y, start_angle, end_angle, radius);
-    if (end_angle - start_angle >= 360) return;
-    const double pi = std::numbers::pi;
-    for (int a : {start_angle, end_angle})
-        line(x, y, x + static_cast<int>(std::lround(radius * std::cos(a * pi / 180))),
-             y - static_cast<int>(std::lround(radius * std::sin(a * pi / 180))));
 }
 
 void Screen::fill_ellipse(int x, int y, int rx, int ry) {
     rx = std::clamp(rx, 0, max_radius);
     ry = std::clamp(ry, 0, max_radius);
+    const std::vector<int> half = half_widths(rx, ry);
+    // The outline is every pixel of the ellipse that has a neighbour outside it: on each row the
+    // pixels from the end of the row nearer the top or bottom out to the row's own end. So it is
+    // closed, and the fill inside never touches what lies around the ellipse.
     const int top = std::max(y - ry, -viewport_.y1), bottom = std::min(y + ry, height - 1 - viewport_.y1);
     for (int py = top; py <= bottom; ++py) {
-        const double t = ry == 0 ? 0 : static_cast<double>(py - y) / ry;
-        const int half = static_cast<int>(std::lround(rx * std::sqrt(std::max(0.0, 1 - t * t))));
-        hspan(py, x - half, x + half, true);
-    }
-    // Outline in the drawing colour.
-    const int steps = 4 * std::max(rx, ry) + 8;
-    Point prev{x + rx, y};
-    for (int i = 1; i <= steps; ++i) {
-        const double a = 2 * std::numbers::pi * i / steps;
-        const Point p{x + static_cast<int>(std::lround(rx * std::cos(a))),
-                      y - static_cast<int>(std::lround(ry * std::sin(a)))};
-        if (p.x != prev.x || p.y != prev.y) plot(p.x, p.y);
-        prev = p;
+        const auto dy = static_cast<std::size_t>(std::abs(py - y));
+        const int outer = half[dy], inner = std::min(outer, half[dy + 1] + 1);
+        if (inner > 0) hspan(py, x - inner + 1, x + inner - 1, true);
+        for (int dx = std::max(inner, 0); dx <= outer; ++dx) {
+            plot(x + dx, py);
+            if (dx != 0) plot(x - dx, py);
+        }
     }
 }
 

@@ -57,6 +57,11 @@ constexpr std::array<ExportFormat, 11> kRowFormat{
     ExportFormat::Dxf,        ExportFormat::Hpgl, ExportFormat::Hpgl2,    ExportFormat::Pcl5,
     ExportFormat::PostScript, ExportFormat::Eps,  ExportFormat::Latex};
 
+/// The end of the path, as much as the Path box holds: the folder the user is in shows.
+std::string path_end(const std::string& path) {
+    return path.size() <= std::size_t(kPathChars) ? path : path.substr(path.size() - std::size_t(kPathChars));
+}
+
 /// Export bytes written into a file that takes the old one's place only when the export is whole.
 class SafeFileSink final : public ExportSink {
   public:
@@ -216,7 +221,7 @@ bool FileDialog::pass() {
             return false;
         }
     }
-    if (tk_.dialog.first) msbox(tk_, kPathX, kPathY, kPathChars, 10, cut(app_.path, kPathChars));
+    if (tk_.dialog.first) msbox(tk_, kPathX, kPathY, kPathChars, 10, path_end(app_.path));
     act = 0;
     const int before = formats_.chosen();
     selectbox(tk_, kFormatX, kFormatY, formats_, 12, save_ ? 12 : 2, kRowH);

@@ -19,8 +19,10 @@ std::vector<std::string> DirListing::shown() const {
 }
 
 std::string dir_row_name(std::string_view name) {
+    // A point at position 1 to 8 (counted from 1) lines the rest up after eight characters; a name
+    // without one (npos) stays as it is.
     const auto p = name.find('.');
-    if (p == std::string_view::npos || p < 1 || p > 8) return std::string(name);
+    if (p > 7) return std::string(name);
     std::string s(name.substr(0, p));
     s.resize(8, ' ');
     s += name.substr(p, 4);

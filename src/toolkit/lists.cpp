@@ -16,13 +16,16 @@ constexpr char arrow_down = 25;
 int visible_rows(const ListView& v, const ListState& l) { return std::min(l.n(), v.rows); }
 bool has_slider(const ListView& v, const ListState& l) { return l.n() > v.rows; }
 
+/// How far the top of row i's bar lies above the list's origin plus i row heights.
+int bar_lift(int rowh) { return (rowh & 1) + rowh / 2 + (rowh - 10) / 2 + 4; }
+
 /// Draws visible row i (from 1) of a list whose origin is (x, y) of the current window.
 void draw_row(Toolkit& tk, const ListView& v, const ListState& l, int x, int y, int i, bool highlighted) {
     const int e = l.top + i;
     if (i < 1 || e < 1 || e > l.n()) return;
     const int rowh = v.rowh;
     const int w = has_slider(v, l) ? 8 * v.wchars + 2 : 8 * v.wchars + 18;
-    const int by = y + rowh * i - (rowh & 1) - rowh / 2 - (rowh - 10) / 2 - 4;
+    const int by = y + rowh * i - bar_lift(rowh);
     boxcol(tk, x + 1, by, w, rowh, highlighted ? 3 : tk.colours.cedge1);
     // A row shows what fits in its bar; the entry itself stays whole.
     const std::string_view text = l.entries[static_cast<std::size_t>(e - 1)];
@@ -35,11 +38,13 @@ void draw_rows(Toolkit& tk, const ListView& v, const ListState& l, int x, int y)
 }
 
 /// A press, held button or release at the height of a row: scrolls at the ends, moves the highlight.
-/// The division truncates toward zero, so the list's top pixels and a few above it count as row 1.
-/// True when the pointer is at the height of a visible row.
+/// A row answers on the pixels where its bar is drawn (the pixel two bars share goes to the lower
+/// one), and the pointer above the first row scrolls up. True when the pointer is at the height of
+/// a visible row.
 bool list_mouse(Toolkit& tk, const ListView& v, ListState& l) {
     const Window& w = current_window(tk);
-    const int r = (tk.input.mouse_clicked_y - (w.y + v.y) - 5) / v.rowh + 1;
+    const int lifted = tk.input.mouse_clicked_y - (w.y + v.y) + bar_lift(v.rowh);
+    const int r = lifted >= 0 ? lifted / v.rowh : -1;
     const int vis = visible_rows(v, l);
     if (r <= 0) {
         if (l.top > 0) --l.top;

@@ -13,7 +13,6 @@
 namespace quorla {
 namespace {
 
-constexpr int title_cell = 56;  // a press on the bar selects a title by 56-pixel cells
 constexpr int row_h = 13;
 
 bool title_active(const MenuBar& bar, int i) {
@@ -21,7 +20,12 @@ bool title_active(const MenuBar& bar, int i) {
            bar.active[static_cast<std::size_t>(i)];
 }
 
-int title_x(Toolkit& tk, const MenuBar& bar, int i) { return 8 * menpos(bar, i) + tk.menu.xmen; }
+int title_x(const Toolkit& tk, const MenuBar& bar, int i) { return 8 * menpos(bar, i) + tk.menu.xmen; }
+
+/// The last pixel column of title i's highlight bar.
+int title_x2(const Toolkit& tk, const MenuBar& bar, int i) {
+    return title_x(tk, bar, i) + 8 * static_cast<int>(bar.titles[static_cast<std::size_t>(i)].size()) + 15;
+}
 
 void title_text(Toolkit& tk, const MenuBar& bar, int i, bool highlighted) {
     const ColourScheme& c = tk.colours;
@@ -36,8 +40,7 @@ void highlight_title(Toolkit& tk, const MenuBar& bar, int i, bool on) {
         tk.menu.shown = i;
     else if (tk.menu.shown == i)
         tk.menu.shown = 0;
-    const int x = title_x(tk, bar, i);
-    const int x2 = x + 8 * static_cast<int>(bar.titles[static_cast<std::size_t>(i)].size()) + 15;
+    const int x = title_x(tk, bar, i), x2 = title_x2(tk, bar, i);
     tk.screen.set_fill_style(FillPattern::Solid, on ? tk.colours.cmenucur : tk.colours.cmenu);
     tk.screen.bar(x, 1, x2, 14);
     if (on) {
@@ -49,11 +52,13 @@ void highlight_title(Toolkit& tk, const MenuBar& bar, int i, bool on) {
     title_text(tk, bar, i, on);
 }
 
-/// The title under the last click on the bar, or 0.
+/// The title whose highlight bar lies under the last click on the bar, or 0.
 int title_under_click(const Toolkit& tk, const MenuBar& bar) {
     if (!area(tk, 0, 0, Screen::width, 16)) return 0;
-    const int t = tk.input.mouse_clicked_x / title_cell + 1;
-    return t >= 1 && t <= bar.nmen() ? t : 0;
+    const int x = tk.input.mouse_clicked_x;
+    for (int t = 1; t <= bar.nmen(); ++t)
+        if (x >= title_x(tk, bar, t) && x <= title_x2(tk, bar, t)) return t;
+    return 0;
 }
 
 /// The last title whose text holds the key's hot letter, or 0.

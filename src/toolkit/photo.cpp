@@ -47,6 +47,9 @@ std::string pcx_header(PcxMode mode) {
     put_word(h, 10, Screen::max_y);
     for (std::size_t i = 0; i < 16; ++i)
         for (std::size_t k = 0; k < 3; ++k) h[16 + 3 * i + k] = static_cast<char>(pcx_palette[i][k]);
+    // One bit a pixel shows entries 0 and 1: a set bit is a light pixel, so they are black and white.
+    if (mode == PcxMode::BlackWhite)
+        for (std::size_t k = 0; k < 3; ++k) h[16 + 3 + k] = static_cast<char>(255);
     h[65] = 1;
     put_word(h, 66, Screen::width * bits / 8);
     return h;

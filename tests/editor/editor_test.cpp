@@ -407,6 +407,46 @@ TEST_F(EditorTest, EachSimulationButtonRuns) {
     EXPECT_EQ(services.eos_messages, 0);  // the runs were stopped, none ended by itself
 }
 
+TEST_F(EditorTest, EachSimulationButtonAnswersWhereItIsDrawn) {
+    draw_cycle(*this);
+    // The tool bar's simulation buttons as the screen shows them.
+    const auto buttons = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = kSimButtonY - 1; y <= kSimButtonY + 5 * kSimButtonPitch; ++y)
+            for (int x = 0; x <= kSimButtonW + 1; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    // Each button's top row of pixels; and the bottom row of the three that do not run on.
+    const std::pair<int, int> presses[] = {{0, 0},
+                                           {1, 0},
+                                           {2, 0},
+                                           {3, 0},
+                                           {4, 0},
+                                           {0, kSimButtonH - 1},
+                                           {1, kSimButtonH - 1},
+                                           {2, kSimButtonH - 1}};
+    for (const auto& [k, row] : presses) {
+        const int y = kSimButtonY + kSimButtonPitch * k + row;
+        host.press(10, y);
+        host.after(100).then([&, k = k, y] {
+            EXPECT_EQ(int(engine.steptyp), k + 1) << "pixel row " << y;
+            // It is drawn pressed, as a fresh drawing of the bar with it pressed shows.
+            const std::vector<std::uint8_t> live = buttons();
+            showbar(tk, 0, kSimButtonY, kSimButtonW + 1, kSimButtonPitch, k + 1, 5);
+            EXPECT_EQ(buttons(), live) << "pixel row " << y;
+        });
+        host.release(10, y);
+        if (k >= 3) host.after(100).type("x");  // a run goes on until a key
+    }
+    // The row above them and the column beside them answer nothing.
+    long events = 0;
+    host.after(100).then([&] { events = long(engine.event); });
+    host.click(10, kSimButtonY - 1);
+    host.click(kSimButtonW, kSimButtonY + kSimButtonPitch + 1);
+    host.after(100).then([&] { EXPECT_EQ(long(engine.event), events); });
+    run_editor();
+}
+
 TEST_F(EditorTest, TheStatusLineShowsTheRunThatAnEditStartedAnew) {
     // The time, event and step boxes as they show a run that has not begun.
     const int y1 = Screen::max_y - 16, y2 = Screen::max_y - 4;
@@ -511,7 +551,7 @@ TEST_F(EditorTest, DeletingUnderAMonitoringWindowKeepsTheWindowAndLeavesNoPictur
     run_editor();
 }
 
-TEST_F(EditorTest, EditingAnElementBelowTheLastRowShownLeavesTheStatusLineAlone) {
+TEST_F(EditorTest, EditingAnElementInTheLastRowShownLeavesTheStatusLineAlone) {
     const auto below_net = [&] {  // the scroll bar and the status line
         std::vector<std::uint8_t> shown;
         for (int y = view.ypix2 + 1; y <= Screen::max_y; ++y)
@@ -522,14 +562,53 @@ TEST_F(EditorTest, EditingAnElementBelowTheLastRowShownLeavesTheStatusLineAlone)
     host.click(300, 100);  // the pointer leaves the menu bar, whose tooltips cover the status line
     host.after(500).then([&] { before = below_net(); });
     host.type("p");
-    host.click(300, view.ypix2 - 4);  // the strip under the last whole row: a place one row further down
-    host.then([&] { ASSERT_FALSE(view.visible(net.pla[1].x, net.pla[1].y)); });
-    host.after(500).click(560, 302);  // its window's name field
+    host.click(300, view.py(view.scrfy) - 4);  // at the foot of the last whole row
+    host.after(300).then([&] {
+        ASSERT_EQ(net.npla(), 1u);
+        EXPECT_EQ(net.pla[1].y, view.scrfy);
+    });
+    host.after(200).click(560, 302);  // its window's name field
     host.type("q\r");
     host.click(300, 100);  // outside: the dialog ends
     host.after(50).then([&] { EXPECT_EQ(below_net(), before); });
     run_editor();
     EXPECT_EQ(net.pla[1].name, "q");
+}
+
+TEST_F(EditorTest, APressInTheStripBelowTheLastWholeRowActsOnNothing) {
+    // Row 8 is never drawn; a place stands there, read from a model.
+    (void)addpla(net, 5, view.scrfy + 1);
+    net.pla[1].name = "hidden";
+    const int strip = view.ypix2 - 4;
+    ASSERT_GT(strip, view.ypix1 + view.shown_height());
+    struct Case {
+        const char* mode;
+        int x;
+    } cases[] = {{"p", 300}, {"t", 400}, {"c", 200}, {"m", cell(5, 1).x}, {"e", cell(5, 1).x}};
+    std::vector<std::uint8_t> before;  // lives while the script runs
+    for (const Case& k : cases) {
+        host.type(k.mode);
+        host.move(k.x, strip);  // the status line shows the pointer's cell before the press
+        host.after(200).then([&] { before = tk.screen.pixels(); });
+        host.click(k.x, strip);
+        host.after(200).then([&] {
+            SCOPED_TRACE(k.mode);
+            EXPECT_EQ(net.npla(), 1u);
+            EXPECT_EQ(net.ntra(), 0u);
+            EXPECT_EQ(net.ntxt(), 0u);
+            EXPECT_EQ(net.pla[1].markierung, 0);
+            EXPECT_EQ(ed.paramflag, 0);  // no window opened on the hidden place
+            EXPECT_TRUE(tk.screen.pixels() == before) << "the picture changed";
+        });
+    }
+    // Enter with the pointer on the status line makes the place in the last row shown.
+    host.type("p");
+    host.move(cell(3, 1).x, Screen::max_y - 5);
+    host.after(100).key(Key::Enter);
+    run_editor();
+    ASSERT_EQ(net.npla(), 2u);
+    EXPECT_EQ(net.pla[2].x, 3);
+    EXPECT_EQ(net.pla[2].y, view.scrfy);
 }
 
 TEST_F(EditorTest, DeletingAnElementLeavesNoHandleBehindUnderItsWindow) {

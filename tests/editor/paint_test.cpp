@@ -148,5 +148,67 @@ TEST_F(Paint, TextsShowTheirLinesAnUnderscoreWhenEmptyAndTheirFrame) {
     EXPECT_EQ(drawn(), blank);
 }
 
+TEST_F(Paint, APlaceHasAClosedRimAtEveryZoomAndErasingItLeavesTheFreshPicture) {
+    (void)addpla(net, 2, 2);
+    net.pla[1].name = "";
+    const NetColours& nc = settings.colours;
+    for (const int zoom : {10, 20, 50}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        view.scrfx = zoom;
+        net.pla[1].x = 0;
+        const std::vector<std::uint8_t> without = drawn();
+        net.pla[1].x = 2;
+        (void)drawn();
+        // The fill inside the rim never meets the net's background: the rim has no gap.
+        const Point centre = cell(2, 2);
+        const int r = int(view.fxpix / 4) + 2;
+        int rim = 0, leaks = 0;
+        for (int y = centre.y - r; y <= centre.y + r; ++y)
+            for (int x = centre.x - r; x <= centre.x + r; ++x) {
+                rim += at(x, y) == tk.colours.cframe;
+                if (at(x, y) == nc.celement)
+                    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}})
+                        leaks += at(x + dx, y + dy) == nc.carea;
+            }
+        EXPECT_EQ(leaks, 0);
+        EXPECT_GE(rim, 4 * int(view.fxpix / 4));
+        eraseplatz(c, 1);
+        EXPECT_EQ(tk.screen.pixels(), without);
+    }
+}
+
+TEST_F(Paint, NamesStayInTheNetArea) {
+    // Long names in the last column and, at zoom 20, in the last column and row.
+    (void)addpla(net, 10, 2);
+    (void)addtra(net, 10, 5);
+    (void)addpla(net, 20, 14);
+    for (Index p : {Index(1), Index(2)}) net.pla[p].name = "a name that runs on and on";
+    net.tra[1].name = "another one as long";
+    host.key(Key::Escape);
+    editnet(c);  // draws the scroll bars
+    const auto outside = [&] {
+        std::vector<std::uint8_t> out;
+        for (int y = 0; y < Screen::height; ++y)
+            for (int x = 0; x < Screen::width; ++x)
+                if (x < view.xpix1 || x > view.xpix2 || y < view.ypix1 || y > view.ypix2)
+                    out.push_back(at(x, y));
+        return out;
+    };
+    for (const int zoom : {10, 20}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << zoom);
+        view.scrfx = zoom;
+        view.update_scale();
+        const std::vector<std::uint8_t> around = outside();
+        const std::vector<std::uint8_t> before = tk.screen.pixels();
+        for (Index p : {Index(1), Index(2)}) paintplatz(c, p);
+        painttrans(c, 1);
+        EXPECT_NE(tk.screen.pixels(), before);
+        EXPECT_EQ(outside(), around);
+        for (Index p : {Index(1), Index(2)}) eraseplatz(c, p);
+        erasetrans(c, 1);
+        EXPECT_EQ(outside(), around);
+    }
+}
+
 }  // namespace
 }  // namespace quorla

@@ -7,6 +7,7 @@
 #include "shell/filedialogs.h"
 #include "shell/filemenu.h"
 #include "shell/modelio.h"
+#include "toolkit/windows.h"
 
 namespace quorla::testing {
 namespace {
@@ -155,6 +156,30 @@ TEST_F(SaveExport, AClickBelowTheRowsOfAShortListChoosesNothing) {
     host.key('O').click(232, 253).key(27).key(27);
     filemenu(app);
     EXPECT_EQ(app.path, top);
+}
+
+TEST_F(SaveExport, ThePathBoxShowsTheEndOfTheFolder) {
+    // Both dialogs show the path's last 26 characters: the folder the user is in.
+    std::filesystem::create_directories(dir + "the folder at the end");
+    app.path = dir + "the folder at the end/";
+    const std::string end = app.path.substr(app.path.size() - 26);
+    const auto box = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = 135; y <= 147; ++y)
+            for (int x = 212; x <= 424; ++x)
+                shown.push_back(tk.screen.pixels()[std::size_t(y) * Screen::width + std::size_t(x)]);
+        return shown;
+    };
+    for (const char title : {'O', 'A'}) {
+        SCOPED_TRACE(title);
+        host.key(title).then([&] {
+            const std::vector<std::uint8_t> live = box();
+            msbox(tk, 17, 35, 26, 10, end);  // the dialog's window is the current one
+            EXPECT_EQ(box(), live);
+        });
+        host.key(27).key(27);
+        filemenu(app);
+    }
 }
 
 TEST_F(SaveExport, AShortListShowsTheRowThatEnterTakesAtOnce) {

@@ -118,6 +118,26 @@ TEST_F(ListsTest, AClickOnTheTopEdgeOfTheFirstRowTakesThatRow) {
     EXPECT_EQ(s, "file5");
 }
 
+TEST_F(ListsTest, EachRowAnswersOnEveryPixelOfItsBar) {
+    open();
+    ListState files;
+    for (int i = 0; i < 30; ++i) files.entries.push_back("file" + std::to_string(i));
+    std::string s;
+    tk.dialog.first = true;
+    selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+    // The list lies at (37, 61), 8 rows of 13 pixels; right of the texts its bars are plain.
+    const int x = wx + 37 + 80;
+    for (int y = wy + 62; y < wy + 61 + 13 * 8; ++y) {
+        host.click(x, y);
+        tk.dialog.first = false;
+        dialog_wait(tk);
+        selectbox2(tk, 40, 50, files, 12, 8, 13, s, false);
+        EXPECT_EQ(at(x, y), 3) << "pixel row " << y - wy - 61 << " of the list, row " << files.sel
+                               << " chosen";
+        EXPECT_EQ(files.top, 0);
+    }
+}
+
 TEST_F(ListsTest, LongRowsAndTextsStayInsideTheirBoxes) {
     open();
     ListState files;
@@ -203,6 +223,17 @@ TEST_F(DirectoryTest, RowsLookAlignedAndKeepTheirTrueNames) {
                     }));
     EXPECT_TRUE(readdir("/", "*.*").rows.empty() || readdir("/", "*.*").rows.front().shown != "..");
     EXPECT_TRUE(readdir(dir.string() + "/missing/", "*.*").rows.empty());
+}
+
+TEST(DirectoryRows, APointAtPositionOneToEightLinesUpTheRest) {
+    const std::pair<const char*, const char*> cases[] = {
+        {".hidden", "        .hid"},       // position 1
+        {"a.pel", "a       .pel"},         // position 2
+        {"abcdefgh.pel", "abcdefgh.pel"},  // position 9: as it is
+        {"abcdefg.pelx", "abcdefg .pel"},  // position 8
+        {"abcdefgh.pelx", "abcdefgh.pelx"}, {"noext", "noext"},
+    };
+    for (const auto& [name, row] : cases) EXPECT_EQ(dir_row_name(name), row) << name;
 }
 
 TEST_F(DirectoryTest, MasksPathsAndDrives) {

@@ -52,6 +52,37 @@ TEST_F(MenusTest, BarOpensByHotLetterArrowsEnterAndPress) {
     EXPECT_EQ(tk.input.key, Key::Escape);
 }
 
+TEST_F(MenusTest, APressOnTheBarOpensTheTitleDrawnUnderIt) {
+    // The highlight bars: File 16..63, Test 64..111, Solve 112..167, Options 168..239, Help 240..287.
+    const std::pair<int, int> presses[] = {{240, 5}, {16, 1}, {64, 2},  {112, 3}, {168, 4},
+                                           {287, 5}, {63, 1}, {111, 2}, {167, 3}, {239, 4}};
+    const auto press = [&](int x, bool then_escape) {
+        host.press(x, 5);
+        if (then_escape) host.key(Key::Escape);
+        while (!pressed(tk)) {
+        }
+        getmenu(tk, bar);
+    };
+    const auto release = [&](int x) {
+        host.release(x, 5);
+        while (!pressed(tk)) {
+        }
+    };
+    for (const auto& [x, title] : presses) {
+        press(x, false);
+        EXPECT_EQ(tk.menu.pmen, title) << "x " << x;
+        EXPECT_EQ(tk.input.key, Key::Enter) << "x " << x;
+        release(x);
+    }
+    // Beside the titles a press opens none.
+    for (const int x : {8, 300}) {
+        press(x, true);
+        EXPECT_EQ(tk.menu.pmen, 4) << "x " << x;
+        EXPECT_EQ(tk.input.key, Key::Escape) << "x " << x;
+        release(x);
+    }
+}
+
 TEST_F(MenusTest, SubmenuChoosesByKeysAndClicksAndPutsBackTheScreen) {
     const auto before = pixels();
     host.key(Key::Down).key(Key::Down).key(Key::Enter);

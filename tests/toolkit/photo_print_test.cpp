@@ -93,9 +93,9 @@ TEST_F(DevicesTest, BothPcxModesDecodeToTheScreen) {
         const auto& want = rgb[tk.screen.pixels()[i]];
         for (int k = 0; k < 3; ++k)
             wrong_colour += colour[3 * i + static_cast<std::size_t>(k)] != want[static_cast<std::size_t>(k)];
-        // One bit a pixel: pcxtoppm shows a set bit in palette entry 1.
-        const bool set = bw[3 * i + 2] == 168;
-        wrong_bw += set != light(tk.screen.pixels()[i]);
+        // One bit a pixel: a light pixel is white, every other one black.
+        const int shown = light(tk.screen.pixels()[i]) ? 255 : 0;
+        for (std::size_t k = 0; k < 3; ++k) wrong_bw += bw[3 * i + k] != shown;
     }
     EXPECT_EQ(wrong_colour, 0);
     EXPECT_EQ(wrong_bw, 0);
