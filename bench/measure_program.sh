@@ -25,22 +25,26 @@ export DISPLAY=":$(tr -d '[:space:]' <"$named")"
 
 # Events per second of one Run fast in the program; empty when the run could not be measured.
 program_rate() {
-    local model=$1 work pid id t0 t1 events
+    local model=$1 work pid id="" t0 t1 events
     work=$(mktemp -d)
     cp "$model" "$work/net.pel"
-    (cd "$work" && exec "$build/quorla" net.pel >/dev/null 2>&1) &
-    pid=$!
-    for _ in $(seq 300); do
-        id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | head -1)
+    # A program that could not start its graphics on a loaded machine is started again.
+    for _ in 1 2 3; do
+        (cd "$work" && exec "$build/quorla" net.pel >/dev/null 2>&1) &
+        pid=$!
+        for _ in $(seq 300); do
+            id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | head -1)
+            [ -n "$id" ] || ! kill -0 $pid 2>/dev/null && break
+            sleep 0.1
+        done
         [ -n "$id" ] && break
-        sleep 0.1
+        kill $pid 2>/dev/null; wait $pid 2>/dev/null
     done
-    sleep 1  # the window drawn and the run initialised
-    local X Y WIDTH HEIGHT SCREEN WINDOW
-    eval "$(xdotool getwindowgeometry --shell "$id")"
+    local X=0 Y=0 WIDTH=0 HEIGHT SCREEN WINDOW
+    [ -n "$id" ] && sleep 1 && eval "$(xdotool getwindowgeometry --shell "$id" 2>/dev/null)"
     if [ "$WIDTH" -ne $((640 * scale)) ]; then
-        echo "the window is $WIDTH pixels wide, not $((640 * scale))" >&2
-        kill $pid; wait $pid 2>/dev/null; rm -rf "$work"; return
+        echo "no window of $((640 * scale)) pixels across (${WIDTH})" >&2
+        kill $pid 2>/dev/null; wait $pid 2>/dev/null; rm -rf "$work"; return
     fi
     # The keys go to the window under the pointer: into the net, where its motion stops nothing.
     xdotool mousemove $((X + 300 * scale)) $((Y + 200 * scale))
