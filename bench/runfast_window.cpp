@@ -55,7 +55,8 @@ bool read(const std::string& file, Net& net) {
     return !error;
 }
 
-/// Events per second of the engine without a front end, over about the given seconds.
+/// Events per second of the engine without a front end, over about the given seconds: stepped as
+/// a fast run steps between two calls of its poll, as the benchmark of the bare engine steps it.
 double bare_rate(const std::string& file, double seconds) {
     Net net;
     if (!read(file, net)) return 0;
@@ -66,7 +67,7 @@ double bare_rate(const std::string& file, double seconds) {
     const std::int64_t first = engine.event;
     const auto t0 = std::chrono::steady_clock::now();
     while (engine.eos == RunEnd::Running) {
-        for (int i = 0; i < 64 && engine.eos == RunEnd::Running; ++i) engine.timestep(false);
+        for (int i = 0; i < 64 && engine.eos == RunEnd::Running; ++i) engine.timesteps(kFastRunEvents);
         if (seconds_since(t0) > seconds) break;
     }
     return double(engine.event - first) / seconds_since(t0);

@@ -62,7 +62,7 @@ std::string distribution_text(const Net& net, char dist, const float (&p)[4], in
 /// The distribution text padded to 39 columns; a longer one is kept whole and ends with a blank.
 void append_distribution(std::string& line, const std::string& dist) {
     line += dist;
-    line = line.size() < 39 ? pad(line, 39) : line + " ";
+    line.append(line.size() < 39 ? 39 - line.size() : 1, ' ');
 }
 
 class Writer {

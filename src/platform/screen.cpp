@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 #include "platform/fonts.h"
@@ -561,20 +562,24 @@ void Screen::out_text_xy(int x, int y, std::string_view text) {
 
 void Screen::to_rgb(std::vector<std::uint8_t>& out) const {
     out.resize(pixels_.size() * 3);
-    std::array<Rgb, 16> colours{};
-    for (int i = 0; i < 16; ++i) colours[i] = dac_[palette_[i]];
-    const auto scale = [](std::uint8_t v) { return static_cast<std::uint8_t>((v & 63) * 255 / 63); };
+    // Each colour's three bytes are made once a line, not once a pixel: a working loop shows its
+    // frames in the middle of its work.
+    using Bytes = std::array<std::uint8_t, 3>;
+    const auto bytes = [](Rgb c) {
+        const auto scale = [](std::uint8_t v) { return static_cast<std::uint8_t>((v & 63) * 255 / 63); };
+        return Bytes{scale(c.r), scale(c.g), scale(c.b)};
+    };
+    std::array<Bytes, 16> colours{};
+    for (int i = 0; i < 16; ++i) colours[i] = bytes(dac_[palette_[i]]);
+    const std::uint8_t* in = pixels_.data();
+    std::uint8_t* o = out.data();
     for (int y = 0; y < height; ++y) {
-        std::array<Rgb, 16> line = colours;
+        std::array<Bytes, 16> line = colours;
         const int k = y - raster_first_;
         if (raster_reg_ >= 0 && k >= 0 && k < static_cast<int>(raster_.size()))
             for (int i = 0; i < 16; ++i)
-                if (palette_[i] == raster_reg_) line[i] = raster_[k];
-        for (int x = 0; x < width; ++x) {
-            const Rgb c = line[pixels_[static_cast<std::size_t>(y) * width + x] & 15];
-            std::uint8_t* o = &out[(static_cast<std::size_t>(y) * width + x) * 3];
-            o[0] = scale(c.r), o[1] = scale(c.g), o[2] = scale(c.b);
-        }
+                if (palette_[i] == raster_reg_) line[i] = bytes(raster_[k]);
+        for (int x = 0; x < width; ++x, o += 3) std::memcpy(o, line[*in++ & 15].data(), 3);
     }
 }
 

@@ -22,9 +22,7 @@ WorkPoll::WorkPoll(Toolkit& tk, bool every_call)
       clock_ms_(last_ms_),
       every_call_(every_call) {}
 
-bool WorkPoll::due() {
-    ++calls_;
-    if (!every_call_ && ++since_clock_ < stride_) return false;
+bool WorkPoll::due_by_clock() {
     since_clock_ = 0;
     const std::int64_t now = tk_.host.now_ms();
     // Slow steps (a large net, external programs) have the clock read more often, quick ones less.

@@ -17,7 +17,12 @@ class WorkPoll {
     void before_show(std::function<void()> draw) { draw_ = std::move(draw); }
     /// True when the desktop is to be polled now: about every 40 ms, and then the frame is shown
     /// about four times a second. Between the polls it only counts, reading the clock now and then.
-    [[nodiscard]] bool due();
+    [[nodiscard]] bool due() {
+        ++calls_;
+        // Most calls of a quick loop only count: that part is inlined into the loop.
+        if (!every_call_ && ++since_clock_ < stride_) return false;
+        return due_by_clock();
+    }
     /// Hands over every change waiting, so that a key behind pointer motion is not left lying: true
     /// at the first event code for which `stops` is true; false when none is left or a button is held.
     [[nodiscard]] bool take_input(const std::function<bool(int key)>& stops);
@@ -25,6 +30,9 @@ class WorkPoll {
     void restart();
 
   private:
+    /// The rest of due(): reads the clock, polls when a frame's time has passed.
+    bool due_by_clock();
+
     Toolkit& tk_;
     std::int64_t last_ms_;
     std::int64_t shown_ms_;

@@ -399,6 +399,10 @@ int window_scale(const SDL_Rect& usable, const SDL_Rect& full, bool& fill_displa
 bool SdlHost::open(std::string& cause) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM end the program at once
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    // On a desktop without graphics acceleration, Mesa's software rasteriser draws each frame with a
+    // thread on every core. The frame is small, and waking them all four times a second takes a fast
+    // run several percent of its speed: one thread draws it (unless the user chose otherwise).
+    setenv("LP_NUM_THREADS", "1", 0);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         cause = std::string("SDL: ") + SDL_GetError();
         return false;
