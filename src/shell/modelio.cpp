@@ -176,7 +176,11 @@ void rebuild_main_screen(App& app) {
     tk.dialog.first = first;
 }
 
-void refresh_menubar(App& app) { freshmenu(app.tk, app.menubar, true, app.loadflag && app.net.ntra() > 0); }
+void refresh_menubar(App& app) {
+    // A title whose bar is highlighted (a load from the File menu) keeps its text readable on it.
+    const bool lit = app.tk.menu.lit != 0 && app.tk.menu.lit == app.tk.menu.pmen;
+    freshmenu(app.tk, app.menubar, !lit, app.loadflag && app.net.ntra() > 0);
+}
 
 void report_write_failure(App& app, bool& reported) {
     if (reported) return;

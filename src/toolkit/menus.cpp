@@ -43,6 +43,8 @@ void highlight_title(Toolkit& tk, const MenuBar& bar, int i, bool on) {
         tk.screen.line(x2, 1, x2, 14);
     }
     title_text(tk, bar, i, on);
+    if (on) tk.menu.lit = i;
+    if (!on && tk.menu.lit == i) tk.menu.lit = 0;
 }
 
 /// The title under the last click on the bar, or 0.
@@ -99,6 +101,7 @@ void setmenu(Toolkit& tk, const MenuBar& bar) {
     tk.screen.set_fill_style(FillPattern::Solid, tk.colours.cmenu);
     tk.screen.bar(0, 0, 639, 15);
     boxup(tk, 0, 0, 639, 15);
+    tk.menu.lit = 0;
     for (int i = 1; i <= bar.nmen(); ++i) title_text(tk, bar, i, false);
 }
 

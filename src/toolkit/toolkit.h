@@ -109,6 +109,7 @@ struct MenuState {
     int oldpme = 1;        // the title highlighted on the previous pass; a submenu's own title
     std::string pmenname;  // the title last chosen, prefix of the submenu help topics
     int xmen = -40;        // pixel offset of the titles
+    int lit = 0;           // the title whose bar is drawn highlighted, 0 when none is
 };
 
 /// The print device and port of the settings.
