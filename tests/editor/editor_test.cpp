@@ -708,6 +708,34 @@ TEST_F(EditorTest, APropertyEditThatMayEnableATransitionHasItTestedAtTheNextStep
     }
 }
 
+TEST_F(EditorTest, ANumberTypedAnewInAnotherFormLeavesTheRunsSuspectsAsTheyWere) {
+    // A dead net, where nothing is listed to be tested: the weight 2 and the capacity 5 typed again
+    // as 2.0 and 5.0 change nothing that t is tested on, so t stays unlisted and the draws to come
+    // stay as they were.
+    ASSERT_FALSE(read_model("p P 5 f x2 y2\nm 0 1\np Q 5 f x6 y2\nt t k(1) x4 y2\nv P k(2) 0\nz Q k(1) 0\n",
+                            net, [](std::string_view) { return std::nullopt; }));
+    recount_placed(net);
+    doc.loadflag = true;
+    initrnd(engine.rng);
+    engine.initsim(false);
+    engine.timestep(false);
+    ASSERT_EQ(engine.eos, RunEnd::Dead);
+    ASSERT_FALSE(net.tra[1].test);
+    xscroll(c);
+    host.type("e");
+    click_cell(3, 2);  // the arc's window at (532, 194): its first parameter
+    host.click(561, 332);
+    host.type("2.0\r");
+    host.key(Key::Escape);
+    click_cell(6, 2);  // Q's window at (532, 262): its capacity field
+    host.click(561, 325);
+    host.type("5.0\r");
+    host.key(Key::Escape);
+    run_editor();
+    EXPECT_TRUE(doc.modify2);  // the dialogs were used
+    EXPECT_FALSE(net.tra[1].test);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event
