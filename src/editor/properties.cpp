@@ -197,8 +197,9 @@ bool place_pass(EditorContext& c, Index p) {
     double cap = place.kapazitaet;
     const auto capacity_ok = [](double v) { return v >= 1 && v <= 65535; };
     if (number(c, 60, cap, 10, 10, 1, p, capacity_ok, true)) {
+        // More room, or less, may let a transition put tokens in; the same number typed anew not.
+        if (std::uint32_t(cap) != place.kapazitaet) c.engine.retest_producers(p);
         place.kapazitaet = std::uint32_t(cap);
-        c.engine.retest_producers(p);  // more room, or less, may let a transition put tokens in
         changed = true;
     }
     label(tk, 70, "queuetyp");
@@ -262,8 +263,16 @@ std::optional<Index> colour_of(Net& net, const std::string& name) {
     return Index(net.ncol() - 1);
 }
 
+/// True when a and b differ in what the enabling test of their transition reads.
+bool tested_fields_differ(const kan& a, const kan& b) {
+    return a.richtung != b.richtung || a.verteilung != b.verteilung || a.parameter1 != b.parameter1 ||
+           a.parameter2 != b.parameter2 || a.parameter3 != b.parameter3 || a.parameter4 != b.parameter4 ||
+           a.farbe != b.farbe;
+}
+
 bool arc_pass(EditorContext& c, Index k) {
     kan& arc = c.net.kan[k];
+    const kan was = arc;
     Toolkit& tk = c.tk;
     bool changed = false;
     label(tk, 20, "transition");
@@ -298,8 +307,9 @@ bool arc_pass(EditorContext& c, Index k) {
         if (f) arc.farbe = *f;
         return f.has_value();
     });
-    // Kind, weight and colour are what the arc's transition is tested on.
-    if (changed) c.engine.retest(arc.transzeiger);
+    // Kind, weight and colour are what the arc's transition is tested on; the same number typed
+    // anew changes none of them.
+    if (changed && tested_fields_differ(arc, was)) c.engine.retest(arc.transzeiger);
     return changed;
 }
 

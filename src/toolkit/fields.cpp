@@ -169,8 +169,8 @@ bool number_field(Toolkit& tk, int x, int y, double& value, int wchars, int digi
     if (!accepted) {
         // Refused: the stored value stays and is shown again.
         const FieldColours c = input_colours(tk);
-        std::string shown = xstr(value, wchars, digits);
-        Edit{tk, x, y, wchars, c, shown}.draw_all();
+        std::string stored = xstr(value, wchars, digits);
+        Edit{tk, x, y, wchars, c, stored}.draw_all();
     }
     return false;
 }

@@ -760,6 +760,85 @@ TEST_F(EditorTest, AHeldSimulationButtonShowsItsResultAndItsWaitSleeps) {
     run_editor();
 }
 
+TEST_F(EditorTest, APropertyEditThatMayEnableATransitionHasItTestedAtTheNextStep) {
+    // Each net is dead: t cannot start. One edit in a property window lets it, and the next Step
+    // must find that out, for nothing else in the run would test t again.
+    struct Case {
+        const char* model;
+        const char* edit;
+        std::function<void()> script;
+    };
+    const Case cases[] = {
+        {"p P 5 f x2 y2\nm 0 1\np Q 1 f x6 y2\nm 0 1\nt t k(1) x4 y2\nv P k(1) 0\nz Q k(1) 0\n",
+         "Q's capacity raised",
+         [&] {
+             click_cell(6, 2);  // Q's window at (532, 262): its capacity field
+             host.click(561, 325);
+             host.type("2\r");
+         }},
+        {"p P 5 f x2 y2\nm blue 1 red 1\np Q 5 f x6 y2\nt t k(1) x4 y2\nv P k(1) blue\nz Q k(1) blue\n",
+         "P's queue RANDOM, which offers the blue token under the red one",
+         [&] {
+             click_cell(2, 2);
+             host.move(600, 352);  // the queue's arrow button
+             host.key(Key::Enter).key(Key::Down).key(Key::Down).key(Key::Enter);
+         }},
+        {"p P 5 f x2 y2\nm 0 1\np Q 5 f x6 y2\nt t k(1) x4 y2\nv P k(2) 0\nz Q k(1) 0\n",
+         "the weight of P -> t lowered",
+         [&] {
+             click_cell(3, 2);  // the arc's window at (532, 194): its first parameter
+             host.click(561, 332);
+             host.type("1\r");
+         }},
+    };
+    for (const Case& k : cases) {
+        ASSERT_FALSE(read_model(k.model, net, [](std::string_view) { return std::nullopt; }));
+        recount_placed(net);
+        doc.loadflag = true;
+        initrnd(engine.rng);
+        engine.initsim(false);
+        engine.timestep(false);
+        engine.timestep(false);
+        ASSERT_EQ(engine.eos, RunEnd::Dead) << k.edit;
+        xscroll(c);
+        host.type("e");
+        k.script();
+        host.key(Key::Escape);  // the dialog ends
+        host.type("s");
+        run_editor();
+        EXPECT_EQ(engine.eos, RunEnd::Running) << k.edit;
+        EXPECT_TRUE(net.tra[1].aktiv) << k.edit;
+    }
+}
+
+TEST_F(EditorTest, ANumberTypedAnewInAnotherFormLeavesTheRunsSuspectsAsTheyWere) {
+    // A dead net, where nothing is listed to be tested: the weight 2 and the capacity 5 typed again
+    // as 2.0 and 5.0 change nothing that t is tested on, so t stays unlisted and the draws to come
+    // stay as they were.
+    ASSERT_FALSE(read_model("p P 5 f x2 y2\nm 0 1\np Q 5 f x6 y2\nt t k(1) x4 y2\nv P k(2) 0\nz Q k(1) 0\n",
+                            net, [](std::string_view) { return std::nullopt; }));
+    recount_placed(net);
+    doc.loadflag = true;
+    initrnd(engine.rng);
+    engine.initsim(false);
+    engine.timestep(false);
+    ASSERT_EQ(engine.eos, RunEnd::Dead);
+    ASSERT_FALSE(net.tra[1].test);
+    xscroll(c);
+    host.type("e");
+    click_cell(3, 2);  // the arc's window at (532, 194): its first parameter
+    host.click(561, 332);
+    host.type("2.0\r");
+    host.key(Key::Escape);
+    click_cell(6, 2);  // Q's window at (532, 262): its capacity field
+    host.click(561, 325);
+    host.type("5.0\r");
+    host.key(Key::Escape);
+    run_editor();
+    EXPECT_TRUE(doc.modify2);  // the dialogs were used
+    EXPECT_FALSE(net.tra[1].test);
+}
+
 TEST_F(EditorTest, AKeyCutsTheDisplayDelaysOfAStepShort) {
     draw_cycle(*this);
     engine.display.viewspeed = 1e6;  // a delay typed far too long: eleven days an event

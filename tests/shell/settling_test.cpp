@@ -6,6 +6,7 @@
 #include "editor/elements.h"
 #include "shell/app_fixture.h"
 #include "shell/modelio.h"
+#include "toolkit/menus.h"
 
 namespace quorla::testing {
 namespace {
@@ -48,6 +49,28 @@ TEST_F(Settling, ALoadThatSettlesForEverShowsTheWaitAndItsBreakMarksTheModelChan
         EXPECT_EQ(app.net.settle, 0) << k.text;
         EXPECT_EQ(app.modify2, k.modified) << k.text;
     }
+}
+
+TEST_F(Settling, AModelOpenedFromTheFileMenuSettlesUnderItsReadableTitle) {
+    put_file(dir + "still.pel", kStandsStill);
+    rebuild_main_screen(app);
+    host.key(Key::Enter);
+    getmenu(tk, app.menubar);  // the File title is highlighted while its submenu works
+    // The File title's bar, as the submenu shows it.
+    const int x1 = 8 * menpos(app.menubar, 1) + tk.menu.xmen;
+    const int x2 = x1 + 8 * int(app.menubar.titles[1].size()) + 15;
+    std::vector<std::uint8_t> lit;
+    for (int y = 1; y <= 14; ++y)
+        for (int x = x1; x <= x2; ++x) lit.push_back(tk.screen.get_pixel(x, y));
+    app.display.attach(context.get());
+    break_with(13);
+    ASSERT_TRUE(open_model_file(app, dir, "still.pel"));
+    app.display.attach(nullptr);
+    ASSERT_EQ(frame_at_break.size(), std::size_t(640 * 480));
+    std::vector<std::uint8_t> shown;
+    for (int y = 1; y <= 14; ++y)
+        for (int x = x1; x <= x2; ++x) shown.push_back(frame_at_break[std::size_t(y * 640 + x)]);
+    EXPECT_EQ(shown, lit);
 }
 
 TEST_F(Settling, TheFirstTransitionOfANewModelSettlesVisiblyUntilAKey) {
