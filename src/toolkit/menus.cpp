@@ -194,7 +194,9 @@ void choose_entry(SubMenu& sub, int e) {
 void sub_mouse(Toolkit& tk, SubMenu& sub) {
     int& k = tk.input.key;
     const Window& w = current_window(tk);
-    if (!area(tk, w.x + 7, w.y, 8 * sub.wchars + 2, w.dy)) return;
+    // The rows answer across their whole highlight bar, up to the slider when there is one.
+    const int bar_width = 8 * sub.wchars + 15, slider_x = 8 * sub.wchars + 12;
+    if (!area(tk, w.x + 1, w.y, sub.n() > submenu_rows ? slider_x - 1 : bar_width, w.dy)) return;
     const int row = (tk.input.mouse_clicked_y - w.y) / row_h;
     const int r = sub.rows();
     if (row == 0) {

@@ -104,6 +104,16 @@ TEST_F(MenusTest, SubmenuChoosesByKeysAndClicksAndPutsBackTheScreen) {
     EXPECT_EQ(pixels(), before);
 }
 
+TEST_F(MenusTest, ARowAnswersAcrossItsWholeHighlightBar) {
+    // File's submenu opens at x 16; its rows' bars span x 17 to 127.
+    for (const int x : {17, 70, 127}) {
+        file.sel = 1;
+        host.click(x, 16 + 13 * 2 + 6);
+        EXPECT_EQ(run_sub(file), Key::Enter) << "x " << x;
+        EXPECT_EQ(file.sel, 2) << "x " << x;
+    }
+}
+
 TEST_F(MenusTest, ClicksThatWakeTheScreenSaverChooseNothing) {
     // The saver starts over the open File menu. The click that wakes it lies on the highlighted row,
     // and a quick click on Print follows: only that second click chooses, and it is no double click.
