@@ -31,14 +31,16 @@ const Tip kToolTips[] = {
     tool_tip(7, "Scope", 233),   tool_tip(8, "Calendar", 263),  tool_tip(9, "Queue", 293),
     sim_tip(0, "Reset", 365),    sim_tip(1, "Event", 384),      sim_tip(2, "Step", 403),
     sim_tip(3, "Run slow", 422), sim_tip(4, "Run fast", 441)};
-const Tip kMenuTips[] = {{0, 64, "open, save, export, print and textual edit models ...", 0, 0},
-                         {64, 112, "model testing ...", 0, 0},
-                         {112, 168,
+// A title's line ends where the next title's highlight bar begins (File 16..63, Test 64..111, Solve
+// 112..167, Options 168..239, Help 240..287), so the line names the title drawn under the pointer.
+const Tip kMenuTips[] = {{0, 63, "open, save, export, print and textual edit models ...", 0, 0},
+                         {64, 111, "model testing ...", 0, 0},
+                         {112, 167,
                           "distribution characteristics, mean values, experiments with variables, "
                           "reachability analysis ...",
                           0, 0},
-                         {168, 240, "setup options and display preferences ...", 0, 0},
-                         {240, 288, "help, about Quorla ...", 0, 0},
+                         {168, 239, "setup options and display preferences ...", 0, 0},
+                         {240, 287, "help, about Quorla ...", 0, 0},
                          {490, 640, "", 0, 0}};
 constexpr int kToolCount = int(std::size(kToolTips));
 

@@ -335,7 +335,7 @@ TEST_F(EditorTest, ThePointerBelowTheLastRowLeavesNoRowNumberBehind) {
     run_editor();
 }
 
-TEST_F(EditorTest, AToolBarTooltipNamesTheButtonDrawnUnderThePointer) {
+TEST_F(EditorTest, ATooltipNamesTheButtonOrTitleDrawnUnderThePointer) {
     // Mode buttons and toggles are drawn 29 pixels high from 17 + 30k, the simulation buttons 19
     // high from 364 + 19k; the rows between two buttons name none.
     settings.infoc = true;
@@ -349,6 +349,12 @@ TEST_F(EditorTest, AToolBarTooltipNamesTheButtonDrawnUnderThePointer) {
         {363, ""},         {364, "Reset"},    {381, "Reset"},    {382, "Reset"}, {383, "Event"},
         {439, "Run slow"}, {440, "Run fast"}, {458, "Run fast"}, {459, ""}};
     for (const auto& [y, name] : rows) EXPECT_STREQ(names[tooltip_for(c, 14, y, 0)], name) << "y " << y;
+    // On the menu bar the line of the title whose highlight bar lies under the pointer (numbered
+    // from 15 for File); the bars are File 16..63, Test 64..111, Solve 112..167, Options 168..239
+    // and Help 240..287.
+    const std::pair<int, int> columns[] = {{63, 15},  {64, 16},  {111, 16}, {112, 17}, {167, 17}, {168, 18},
+                                           {239, 18}, {240, 19}, {287, 19}, {288, 0},  {490, 20}};
+    for (const auto& [x, line] : columns) EXPECT_EQ(tooltip_for(c, x, 5, 0), line) << "x " << x;
 }
 
 TEST_F(EditorTest, ASingleElementDroppedOnTheLastColumnShownStaysInIt) {
