@@ -1,5 +1,6 @@
 // The editor loop: one event per pass, dispatched to the tool bar, the simulation buttons, the
 // monitoring windows, the net area and the keys.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -82,8 +83,10 @@ void show_position(EditorContext& c, bool tooltip_wanted) {
             else
                 outstr(c.tk, x, y, "  ", c.tk.colours.cscomand, c.tk.colours.cwindow);
         };
-        show(592, ay - 1);
-        show(616, ax - 1);
+        // The strip below the last whole row and the column right of the last whole one belong to
+        // cells that are never drawn: they have no number either.
+        show(592, e.my <= c.view.scrfy ? ay - 1 : -1);
+        show(616, e.mx <= c.view.scrfx ? ax - 1 : -1);
     }
     e.oldx = ax, e.oldy = ay;
 }
@@ -306,14 +309,17 @@ bool in_window(const Toolkit& tk, int slot) {
 bool toolbar_click(EditorContext& c) {
     Toolkit& tk = c.tk;
     for (int k = 0; k < 6; ++k)
-        if (area(tk, 0, 17 + 30 * k, 29, 29)) {
+        if (area(tk, 0, tool_button_y(k), kToolButtonSize, kToolButtonSize)) {
             c.ed.settyp = ToolMode(k + 1);
             showstatus(c);
             return true;
         }
-    if (area(tk, 0, 227, 29, 29)) return c.doc.loadflag ? (toggle_scope(c), true) : true;
-    if (area(tk, 0, 257, 29, 29)) return c.doc.loadflag ? (toggle_calendar(c), true) : true;
-    if (area(tk, 0, 287, 29, 29)) return c.doc.loadflag ? (toggle_queue(c), true) : true;
+    const auto toggle = [&](int k) {
+        return area(tk, 0, tool_button_y(k), kToolButtonSize, kToolButtonSize);
+    };
+    if (toggle(7)) return c.doc.loadflag ? (toggle_scope(c), true) : true;
+    if (toggle(8)) return c.doc.loadflag ? (toggle_calendar(c), true) : true;
+    if (toggle(9)) return c.doc.loadflag ? (toggle_queue(c), true) : true;
     for (int k = 0; k < 5; ++k)
         if (area(tk, 0, kSimButtonY + kSimButtonPitch * k, kSimButtonW, kSimButtonH)) {
             simulate(c, StepType(k + 1));
@@ -363,6 +369,11 @@ void create(EditorContext& c) {
 void move_one(EditorContext& c) {
     EditorState& e = c.ed;
     const Index n = e.oldmovepos;
+    // The mark moves by whole cells, rounded, so a drop on the last cell shown can take it one
+    // further, to a cell that is never drawn: the element lands on the last cell shown instead.
+    const View& v = c.view;
+    e.mx = std::clamp(e.mx, v.dfx + 1, v.dfx + v.scrfx);
+    e.my = std::clamp(e.my, v.dfy + 1, v.dfy + v.scrfy);
     bool moved = false;
     switch (e.oldmovetyp) {
         case Selection::Text:

@@ -28,6 +28,11 @@ void showbar(Toolkit& tk, int x, int y, int w, int h, int pressed, int n);
 /// The simulation buttons of the tool bar: the first one's top, their pitch, and the pixels each
 /// covers, where it is drawn and where it answers a press.
 inline constexpr int kSimButtonY = 364, kSimButtonPitch = 19, kSimButtonW = 29, kSimButtonH = 19;
+/// The square buttons of the tool bar: button k (0 to 5 the modes, 6 the blank box, 7 to 9 the
+/// Scope, Calendar and Queue toggles) covers the kToolButtonSize pixels from kToolButtonY +
+/// kToolButtonPitch * k down, where it is drawn and where it answers a press.
+inline constexpr int kToolButtonY = 17, kToolButtonPitch = 30, kToolButtonSize = 29;
+[[nodiscard]] constexpr int tool_button_y(int k) { return kToolButtonY + kToolButtonPitch * k; }
 
 /// The activity of every placed transition and the mark of every placed place, drawn anew; what
 /// lies under an open window is left alone.

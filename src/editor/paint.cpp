@@ -1,7 +1,10 @@
 #include "editor/paint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "base/numtext.h"
 #include "editor/editor.h"
@@ -45,14 +48,31 @@ class NetViewport {
     Screen& screen_;
 };
 
-/// True when the pixel lies under an open window (grown by the margin on every side).
-bool under_window(const Toolkit& tk, int x, int y, int mx, int my) {
-    for (std::size_t i = 1; i < tk.windows.order.size(); ++i) {
-        const Window& w = tk.windows.win[std::size_t(tk.windows.order[i])];
-        if (areaxy(x, y, w.x - mx, w.y - my, w.dx + 2 * mx, w.dy + 2 * my)) return true;
+/// While it lives, what the open windows show within a box of the screen stays as it is: their
+/// pixels there are taken when it starts and put back when it goes. A mark drawn in the box so
+/// shows the run on the part of it that is seen, and never over a window.
+class KeepWindows {
+  public:
+    KeepWindows(Screen& s, const Toolkit& tk, int x1, int y1, int x2, int y2) : screen_(s) {
+        for (const int n : tk.windows.order) {
+            if (n == 0) continue;
+            const Window& w = tk.windows.win[std::size_t(n)];
+            const int l = std::max(x1, w.x), t = std::max(y1, w.y);
+            const int r = std::min(x2, w.x + w.dx), b = std::min(y2, w.y + w.dy);
+            if (l <= r && t <= b) kept_.push_back({{l, t}, s.get_image(l, t, r, b)});
+        }
     }
-    return false;
-}
+    ~KeepWindows() {
+        for (auto it = kept_.rbegin(); it != kept_.rend(); ++it)
+            screen_.put_image(it->first.x, it->first.y, it->second, PutOp::Copy);
+    }
+    KeepWindows(const KeepWindows&) = delete;
+    KeepWindows& operator=(const KeepWindows&) = delete;
+
+  private:
+    Screen& screen_;
+    std::vector<std::pair<Point, Image>> kept_;
+};
 
 /// A name at its place in the net area, which the caller has made the viewport.
 void name_at(EditorContext& c, const std::string& name, int x, int y, std::uint8_t colour) {
@@ -230,7 +250,7 @@ void paintaktivp(EditorContext& c, Index p, std::uint8_t colour) {
     const pla& place = c.net.pla[p];
     const View& v = c.view;
     const int cx = v.px(place.x - 0.5), cy = v.py(place.y - 0.5);
-    if (under_window(c.tk, cx, cy, 0, 0) || !v.visible(place.x, place.y)) return;
+    if (!v.visible(place.x, place.y)) return;
     const NetColours& nc = c.settings.colours;
     const bool markc = c.settings.markc;
     if (c.settings.tokenc && colour != nc.carea && place.markierung > 0 &&
@@ -238,6 +258,7 @@ void paintaktivp(EditorContext& c, Index p, std::uint8_t colour) {
         colour = nc.tokencol[c.engine.working_cluster(place.markzeigbot).farbe % 10];
     const int r = int(v.fxpix * (markc ? 0.15 : 0.1));
     Screen& s = c.tk.screen;
+    const KeepWindows keep(s, c.tk, cx - r - 1, cy - r - 1, cx + r + 1, cy + r + 1);
     if (place.markierung > 0) {
         // A place of capacity 0 that holds tokens shows a full pie.
         const int a = markc && place.kapazitaet > 0
@@ -278,13 +299,14 @@ void erasetransk(EditorContext& c, Index t) {
 void paintaktivt(EditorContext& c, Index t, std::uint8_t colour) {
     const tra& tr = c.net.tra[t];
     const View& v = c.view;
-    const int cx = v.px(tr.x - 0.5), cy = v.py(tr.y - 0.5);
-    if (under_window(c.tk, cx, cy, int(v.fxpix / 2), int(v.fypix / 2)) || !v.visible(tr.x, tr.y)) return;
+    if (!v.visible(tr.x, tr.y)) return;
     Screen& s = c.tk.screen;
     s.set_fill_style(FillPattern::Solid, tr.aktiv ? colour : c.settings.colours.celement);
     const int top = v.ypix1 + int(std::trunc((tr.y - v.dfy - 0.75) * v.fypix + 1));
     const int bottom = v.ypix1 + int(std::trunc((tr.y - v.dfy - 0.25) * v.fypix - 1));
-    s.bar(v.px(tr.x - 0.75) + 1, top, v.px(tr.x - 0.25) - 1, bottom);
+    const int left = v.px(tr.x - 0.75) + 1, right = v.px(tr.x - 0.25) - 1;
+    const KeepWindows keep(s, c.tk, left, top, right, bottom);
+    s.bar(left, top, right, bottom);
 }
 
 void paintkant(EditorContext& c, Index k) { paintk(c, k, c.tk.colours.cframe); }

@@ -42,10 +42,10 @@ void statbox(Toolkit& tk, int x, int y, int w, int h) {
 
 void toolbutton(Toolkit& tk, int y, bool down) {
     if (down) {
-        boxdn(tk, 0, y, 28, 28);
-        statbox(tk, 0, y, 28, 28);
+        boxdn(tk, 0, y, kToolButtonSize - 1, kToolButtonSize - 1);
+        statbox(tk, 0, y, kToolButtonSize - 1, kToolButtonSize - 1);
     } else {
-        boxup(tk, 0, y, 28, 28);
+        boxup(tk, 0, y, kToolButtonSize - 1, kToolButtonSize - 1);
     }
 }
 
@@ -158,6 +158,8 @@ void setstatus(EditorContext& c) {
     tk.screen.line(30, 16, 30, Screen::max_y - 33);
     showstatus(c);
     icons(c);
+    // The grid-position box was drawn empty: the editor shows the pointer's cell in it again.
+    c.ed.oldx = c.ed.oldy = 0;
 }
 
 void showstatus(EditorContext& c) {
@@ -166,11 +168,11 @@ void showstatus(EditorContext& c) {
     tk.screen.set_full_viewport();
     showstep2(c);
     showstep(c);
-    for (int k = 0; k < 6; ++k) toolbutton(tk, 17 + 30 * k, int(c.ed.settyp) == k + 1);
-    boxup(tk, 0, 197, 28, 28);
-    toolbutton(tk, 227, c.ed.scopeflag != 0);
-    toolbutton(tk, 257, c.ed.calflag != 0);
-    toolbutton(tk, 287, c.ed.queueflag != 0);
+    for (int k = 0; k < 6; ++k) toolbutton(tk, tool_button_y(k), int(c.ed.settyp) == k + 1);
+    boxup(tk, 0, tool_button_y(6), kToolButtonSize - 1, kToolButtonSize - 1);
+    toolbutton(tk, tool_button_y(7), c.ed.scopeflag != 0);
+    toolbutton(tk, tool_button_y(8), c.ed.calflag != 0);
+    toolbutton(tk, tool_button_y(9), c.ed.queueflag != 0);
     boxup(tk, 0, 317, 28, 45);
     showbar(tk, 0, kSimButtonY, kSimButtonW + 1, kSimButtonPitch, int(c.engine.steptyp), 5);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "editor/editor.h"
 #include "toolkit/textout.h"
 #include "toolkit/windows.h"
 
@@ -14,21 +15,32 @@ struct Tip {
     int wx, wy;  // tool-bar tooltips: where the window opens
 };
 
-// Tool-bar tooltips (x < 30) are numbered 1..14, menu-bar lines (y < 15) 15..20.
+// Tool-bar tooltips (x < 30) are numbered 1..14, menu-bar lines (y < 15) 15..20. Each tool-bar
+// tooltip covers exactly the rows where its button is drawn and answers a press, so near a
+// button's edge the tooltip never names its neighbour; between two buttons none is wanted.
+constexpr Tip tool_tip(int k, const char* text, int wy) {
+    return {tool_button_y(k), tool_button_y(k) + kToolButtonSize - 1, text, 35, wy};
+}
+constexpr Tip sim_tip(int k, const char* text, int wy) {
+    const int y = kSimButtonY + kSimButtonPitch * k;
+    return {y, y + kSimButtonH - 1, text, 35, wy};
+}
 const Tip kToolTips[] = {
-    {18, 48, "Edit", 35, 23},        {48, 78, "set Place", 35, 53},    {78, 108, "set Transition", 35, 83},
-    {108, 138, "set Arc", 35, 113},  {138, 168, "set Token", 35, 143}, {168, 198, "set Text", 35, 173},
-    {228, 258, "Scope", 35, 233},    {258, 288, "Calendar", 35, 263},  {288, 318, "Queue", 35, 293},
-    {360, 380, "Reset", 35, 365},    {380, 400, "Event", 35, 384},     {400, 420, "Step", 35, 403},
-    {420, 440, "Run slow", 35, 422}, {440, 460, "Run fast", 35, 441}};
-const Tip kMenuTips[] = {{0, 64, "open, save, export, print and textual edit models ...", 0, 0},
-                         {64, 112, "model testing ...", 0, 0},
-                         {112, 168,
+    tool_tip(0, "Edit", 23),     tool_tip(1, "set Place", 53),  tool_tip(2, "set Transition", 83),
+    tool_tip(3, "set Arc", 113), tool_tip(4, "set Token", 143), tool_tip(5, "set Text", 173),
+    tool_tip(7, "Scope", 233),   tool_tip(8, "Calendar", 263),  tool_tip(9, "Queue", 293),
+    sim_tip(0, "Reset", 365),    sim_tip(1, "Event", 384),      sim_tip(2, "Step", 403),
+    sim_tip(3, "Run slow", 422), sim_tip(4, "Run fast", 441)};
+// A title's line ends where the next title's highlight bar begins (File 16..63, Test 64..111, Solve
+// 112..167, Options 168..239, Help 240..287), so the line names the title drawn under the pointer.
+const Tip kMenuTips[] = {{0, 63, "open, save, export, print and textual edit models ...", 0, 0},
+                         {64, 111, "model testing ...", 0, 0},
+                         {112, 167,
                           "distribution characteristics, mean values, experiments with variables, "
                           "reachability analysis ...",
                           0, 0},
-                         {168, 240, "setup options and display preferences ...", 0, 0},
-                         {240, 288, "help, about Quorla ...", 0, 0},
+                         {168, 239, "setup options and display preferences ...", 0, 0},
+                         {240, 287, "help, about Quorla ...", 0, 0},
                          {490, 640, "", 0, 0}};
 constexpr int kToolCount = int(std::size(kToolTips));
 

@@ -124,7 +124,8 @@ void buttonact(Toolkit& tk, int x, int y, int w, int h, std::string_view caption
 }
 
 void buttoncheck(Toolkit& tk, int x, int y, std::string_view label, bool& b) {
-    if (tk.input.key == Key::LeftPress && areaw(tk, x, y, 11, 11)) b = !b;
+    // A press answers on the whole box as drawn: 13 x 13 pixels.
+    if (tk.input.key == Key::LeftPress && areaw(tk, x, y, 13, 13)) b = !b;
     boxup(tk, x, y, 12, 12);
     boxcol(tk, x + 1, y + 1, 9, 9, tk.colours.cwindow);
     if (b) {
@@ -141,7 +142,7 @@ void buttonradio(Toolkit& tk, int x, int y, const std::vector<std::string>& labe
     const int n = static_cast<int>(labels.size());
     for (int i = 0; i < n; ++i) {
         const Point p = corner(i);
-        if (tk.input.key == Key::LeftPress && areaw(tk, p.x, p.y, 11, 11)) sel = i;
+        if (tk.input.key == Key::LeftPress && areaw(tk, p.x, p.y, 12, 12)) sel = i;  // as drawn
     }
     for (int i = 0; i < n; ++i) {
         const Point p = corner(i);

@@ -190,12 +190,16 @@ void choose_entry(SubMenu& sub, int e) {
     }
 }
 
-/// A press, release or held button in the rows' column: scrolls at the margins, moves the highlight.
+/// A press, release or held button on the rows: scrolls at the margins, moves the highlight.
 void sub_mouse(Toolkit& tk, SubMenu& sub) {
     int& k = tk.input.key;
     const Window& w = current_window(tk);
-    if (!area(tk, w.x + 7, w.y, 8 * sub.wchars + 2, w.dy)) return;
-    const int row = (tk.input.mouse_clicked_y - w.y) / row_h;
+    // The rows answer across their whole highlight bar, up to the slider when there is one.
+    const int bar_width = 8 * sub.wchars + 15, slider_x = 8 * sub.wchars + 12;
+    if (!area(tk, w.x + 1, w.y, sub.n() > submenu_rows ? slider_x - 1 : bar_width, w.dy)) return;
+    // Row i's bar covers 13i - 1 to 13i + 12 of the window; the pixel two bars share goes to the
+    // lower row, so every other pixel of a bar answers for the row drawn there.
+    const int row = (tk.input.mouse_clicked_y - w.y + 1) / row_h;
     const int r = sub.rows();
     if (row == 0) {
         if (sub.top > 0) --sub.top;

@@ -2,8 +2,11 @@
 // exchanging, block-moving and deleting elements, running it with each button and saving it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "editor/editor_fixture.h"
+#include "editor/tooltips.h"
 #include "net/edits.h"
 #include "net/modelreader.h"
 #include "platform/files.h"
@@ -329,6 +332,105 @@ TEST_F(EditorTest, ThePointerBelowTheLastRowLeavesNoRowNumberBehind) {
     host.after(50).then([&] { EXPECT_GT(digits(), 0); });  // "98"
     host.move(cell(5, 99).x, view.ypix2 - 2);
     host.after(50).then([&] { EXPECT_EQ(digits(), 0); });
+    run_editor();
+}
+
+TEST_F(EditorTest, ATooltipNamesTheButtonOrTitleDrawnUnderThePointer) {
+    // Mode buttons and toggles are drawn 29 pixels high from 17 + 30k, the simulation buttons 19
+    // high from 364 + 19k; the rows between two buttons name none.
+    settings.infoc = true;
+    const char* const names[] = {"",          "Edit",     "set Place", "set Transition", "set Arc",
+                                 "set Token", "set Text", "Scope",     "Calendar",       "Queue",
+                                 "Reset",     "Event",    "Step",      "Run slow",       "Run fast"};
+    const std::pair<int, const char*> rows[] = {
+        {16, ""},          {17, "Edit"},      {45, "Edit"},      {46, ""},       {47, "set Place"},
+        {48, "set Place"}, {196, ""},         {197, ""},         {226, ""},      {227, "Scope"},
+        {255, "Scope"},    {257, "Calendar"}, {287, "Queue"},    {315, "Queue"}, {316, ""},
+        {363, ""},         {364, "Reset"},    {381, "Reset"},    {382, "Reset"}, {383, "Event"},
+        {439, "Run slow"}, {440, "Run fast"}, {458, "Run fast"}, {459, ""}};
+    for (const auto& [y, name] : rows) EXPECT_STREQ(names[tooltip_for(c, 14, y, 0)], name) << "y " << y;
+    // On the menu bar the line of the title whose highlight bar lies under the pointer (numbered
+    // from 15 for File); the bars are File 16..63, Test 64..111, Solve 112..167, Options 168..239
+    // and Help 240..287.
+    const std::pair<int, int> columns[] = {{63, 15},  {64, 16},  {111, 16}, {112, 17}, {167, 17}, {168, 18},
+                                           {239, 18}, {240, 19}, {287, 19}, {288, 0},  {490, 20}};
+    for (const auto& [x, line] : columns) EXPECT_EQ(tooltip_for(c, x, 5, 0), line) << "x " << x;
+}
+
+TEST_F(EditorTest, ASingleElementDroppedOnTheLastColumnShownStaysInIt) {
+    (void)addpla(net, 5, 3);
+    xscroll(c);
+    host.type("e");
+    click_cell(5, 3);
+    // Pressed left of its centre and let go on the last pixel column shown: the mark moves
+    // by the rounded distance, which is one cell more than the view has to the right.
+    const int from = cell(5, 3).x - int(view.fxpix * 0.2), to = view.xpix1 + view.shown_width() - 1;
+    host.drag(from, cell(5, 3).y, to, cell(5, 3).y);
+    run_editor();
+    EXPECT_EQ(net.pla[1].x, 10);
+    EXPECT_EQ(net.pla[1].y, 3);
+}
+
+TEST_F(EditorTest, TheGridPositionBoxShowsOnlyCellsThatAreDrawn) {
+    const int y = Screen::max_y - 13;
+    const auto box = [&](int x0) {
+        std::vector<std::uint8_t> shown;
+        for (int j = y; j < y + 8; ++j)
+            for (int i = x0; i < x0 + 16; ++i) shown.push_back(at(i, j));
+        return shown;
+    };
+    const auto digits = [&](int x0) {
+        const auto shown = box(x0);
+        return std::count(shown.begin(), shown.end(), tk.colours.cscomand);
+    };
+    const int strip = view.ypix1 + view.shown_height() + 2;
+    ASSERT_LT(strip, view.ypix2);
+    host.move(cell(5, view.scrfy).x, cell(5, view.scrfy).y);
+    host.after(50).then([&] { EXPECT_GT(digits(592), 0); });  // the last whole row
+    host.move(cell(5, view.scrfy).x, strip);
+    host.after(50).then([&] {
+        EXPECT_EQ(digits(592), 0) << "the row below the last whole one is never drawn";
+        EXPECT_GT(digits(616), 0);
+    });
+    // The status line drawn anew, as after a full-screen picture, shows the pointer's cell again.
+    std::vector<std::uint8_t> before;
+    host.move(cell(3, 2).x, cell(3, 2).y);
+    host.after(50).then([&] {
+        before = box(592);
+        setstatus(c);
+    });
+    host.after(50).then([&] { EXPECT_EQ(box(592), before); });
+    run_editor();
+}
+
+TEST_F(EditorTest, TheActivityOfATransitionHalfUnderAWindowShowsOnItsVisiblePart) {
+    draw_sink(*this);  // a place at (2, 2), its arc to a transition at (4, 2)
+    host.type("m");
+    click_cell(2, 2);  // a token: the transition can start
+    host.type("e");
+    click_cell(8, 6);  // nothing selected: no property window
+    // A monitoring window covers the right half of the transition.
+    std::vector<std::uint8_t> window;
+    const int wx = cell(4, 2).x, wy = view.py(0.5);
+    const auto covered = [&] {
+        std::vector<std::uint8_t> shown;
+        for (int y = wy; y <= wy + 100; ++y)
+            for (int x = wx; x <= wx + 100; ++x) shown.push_back(at(x, y));
+        return shown;
+    };
+    host.after(50).then([&] {
+        savewindow(tk, wx, wy, 100, 100, true);
+        tk.windows.win[std::size_t(nwin(tk))].back = true;
+        ed.calflag = nwin(tk);
+        activewindow(tk, 0);
+        window = covered();
+    });
+    host.type("v");  // the transition starts
+    host.after(50).then([&] {
+        ASSERT_TRUE(net.tra[1].aktiv);
+        EXPECT_EQ(at(cell(4, 2).x - 4, cell(4, 2).y), tk.colours.cscomand);
+        EXPECT_EQ(covered(), window) << "the window keeps its picture";
+    });
     run_editor();
 }
 

@@ -95,6 +95,29 @@ TEST_F(ControlsTest, CheckBoxAndRadioGroupFollowClicks) {
     EXPECT_EQ(at(wx + 45, wy + 60 + 5), 2);  // the chosen item's square is green inside
 }
 
+TEST_F(ControlsTest, CheckBoxAndRadioItemsAnswerOnEveryPixelTheyAreDrawnOn) {
+    // The check box at (20, 20) is drawn 13 x 13, the radio squares at (40, 45 + 15i) 12 x 12.
+    const struct {
+        int x, y;
+        bool toggles;
+        int item;  // the radio item chosen, -1 for none
+    } presses[] = {{20, 20, true, -1}, {32, 32, true, -1}, {33, 20, false, -1}, {20, 33, false, -1},
+                   {40, 60, false, 1}, {51, 71, false, 1}, {52, 60, false, -1}, {40, 72, false, -1}};
+    open();
+    const std::vector<std::string> labels{"one", "two", "three"};
+    for (const auto& p : presses) {
+        bool b = false;
+        int sel = -1;
+        host.click(wx + p.x, wy + p.y);
+        next();
+        buttoncheck(tk, 20, 20, "check", b);
+        buttonradio(tk, 40, 45, labels, sel, true);
+        EXPECT_EQ(b, p.toggles) << p.x << "," << p.y;
+        EXPECT_EQ(sel, p.item) << p.x << "," << p.y;
+        next();  // the release
+    }
+}
+
 TEST_F(ControlsTest, SliderStepsOnArrowsAndJumpsOnTheTrack) {
     open();
     int pos = 0;

@@ -104,6 +104,18 @@ TEST_F(MenusTest, SubmenuChoosesByKeysAndClicksAndPutsBackTheScreen) {
     EXPECT_EQ(pixels(), before);
 }
 
+TEST_F(MenusTest, ARowAnswersOnItsWholeHighlightBar) {
+    // File's submenu opens at (16, 16); the bar of row 2 spans x 17 to 127 and y 41 to 53, where
+    // row 3's bar begins.
+    const std::pair<int, int> presses[] = {{17, 47}, {127, 47}, {70, 41}, {70, 53}};
+    for (const auto& [x, y] : presses) {
+        file.sel = 1;
+        host.click(x, y);
+        EXPECT_EQ(run_sub(file), Key::Enter) << x << "," << y;
+        EXPECT_EQ(file.sel, 2) << x << "," << y;
+    }
+}
+
 TEST_F(MenusTest, ClicksThatWakeTheScreenSaverChooseNothing) {
     // The saver starts over the open File menu. The click that wakes it lies on the highlighted row,
     // and a quick click on Print follows: only that second click chooses, and it is no double click.
