@@ -13,6 +13,7 @@
 #include "shell/app.h"
 #include "shell/drawing.h"
 #include "shell/filemenu.h"
+#include "shell/modelfiles.h"
 #include "shell/modelio.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -295,8 +296,10 @@ bool testcreate(const std::string& name) {
 }
 
 std::string with_extension(const std::string& name, const std::string& ext) {
-    // A name that has the extension already is kept whole: "net.v2.pel" is not "net.pel".
+    // A name that has the extension already is kept whole: "net.v2.pel" is not "net.pel". A model
+    // opened from its backup is saved as the model it backs up: "net.v2.peb" as "net.v2.pel".
     if (ends_with_nocase(name, "." + ext)) return name;
+    if (ext == "pel") return pel_name(name);
     const auto dot = extension_point(name);
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + ext;
 }
