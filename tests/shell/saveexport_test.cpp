@@ -106,7 +106,9 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     // A name that has the extension already is kept whole, points, blanks and all.
     EXPECT_EQ(with_extension("my net.v2.pel", "pel"), "my net.v2.pel");
     EXPECT_EQ(with_extension("NET.V2.PEB", "peb"), "NET.V2.PEB");
-    EXPECT_EQ(with_extension("my net.v2.pel", "dxf"), "my net.dxf");
+    EXPECT_EQ(with_extension("my net.v2.pel", "dxf"), "my net.v2.dxf");  // the model's name, whole
+    EXPECT_EQ(with_extension("my net.v2.PEB", "ps"), "my net.v2.ps");
+    EXPECT_EQ(with_extension(with_extension("my net.v2.pel", "pnt"), "pel"), "my net.v2.pel");  // and back
     EXPECT_EQ(with_extension("my net.v2.peb", "pel"), "my net.v2.pel");  // the model of its backup
 }
 
@@ -216,8 +218,9 @@ TEST_F(SaveExport, AModelOpenedFromItsBackupIsSavedAsTheModelItKeeps) {
     save_as(1);
     EXPECT_EQ(app.filename, "my model.v2.pel");
     EXPECT_EQ(file_text(dir + "my model.pel"), shell_data("queues.pel"));
-    EXPECT_EQ(files(), (std::vector<std::string>{"my model.pel", "my model.v2.peb", "my model.v2.pel",
-                                                 "queues.pel", "quorla.rem"}));
+    save_as(4);  // an export takes the model's whole name too
+    EXPECT_EQ(files(), (std::vector<std::string>{"my model.pel", "my model.v2.dxf", "my model.v2.peb",
+                                                 "my model.v2.pel", "queues.pel", "quorla.rem"}));
 }
 
 TEST_F(SaveExport, ATypedNameKeepsItsBlanksAndGetsTheExtension) {
