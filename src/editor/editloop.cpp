@@ -1,6 +1,7 @@
 // The editor loop: one event per pass, dispatched to the tool bar, the simulation buttons, the
 // monitoring windows, the net area and the keys.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -456,22 +457,30 @@ void net_click(EditorContext& c) {
     e.oldmovetyp = e.movetyp, e.oldmovepos = e.movepos;
 }
 
-/// The text the model file is searched for at F4; nothing when no element is selected.
-std::optional<std::string> search_text(const EditorContext& c) {
+/// What F4 looks for in the model file: the selected element's name or first comment line, and for
+/// a place or transition (an arc: its transition) the letter that starts the element's own line.
+struct SearchText {
+    std::string text;
+    char kind = 0;  // 'p', 't', or 0 for a text element
+};
+
+/// The search of F4; nothing when no element is selected.
+std::optional<SearchText> search_text(const EditorContext& c) {
     const Index n = c.ed.movepos;
     const Net& net = c.net;
     switch (c.ed.movetyp) {
         case Selection::Place:
-            return n <= net.npla() ? std::optional(net.pla[n].name) : std::nullopt;
+            return n <= net.npla() ? std::optional(SearchText{net.pla[n].name, 'p'}) : std::nullopt;
         case Selection::Transition:
-            return n <= net.ntra() ? std::optional(net.tra[n].name) : std::nullopt;
+            return n <= net.ntra() ? std::optional(SearchText{net.tra[n].name, 't'}) : std::nullopt;
         case Selection::InputArc:
         case Selection::OutputArc:
-            return n <= net.nkan() ? std::optional(net.tra[net.kan[n].transzeiger].name) : std::nullopt;
+            return n <= net.nkan() ? std::optional(SearchText{net.tra[net.kan[n].transzeiger].name, 't'})
+                                   : std::nullopt;
         case Selection::Text:
-            return n <= net.ntxt()
-                       ? std::optional(net.txt[n].comment.substr(0, net.txt[n].comment.find('\r')))
-                       : std::nullopt;
+            return n <= net.ntxt() ? std::optional(SearchText{
+                                         net.txt[n].comment.substr(0, net.txt[n].comment.find('\r'))})
+                                   : std::nullopt;
         default:
             return std::nullopt;
     }
@@ -484,14 +493,29 @@ bool save(EditorContext& c) {
     return true;
 }
 
-/// The first line of the model file that holds the text; 1 when none does.
-int line_holding(const std::string& file, const std::string& wanted) {
-    if (wanted.empty()) return 1;
+/// True when line is the element line of kind whose name is name ("t serve  e(8) ...").
+bool element_line(const std::string& line, char kind, const std::string& name) {
+    const std::size_t start = line.find_first_not_of(' ');
+    if (start == std::string::npos || std::tolower(static_cast<unsigned char>(line[start])) != kind)
+        return false;
+    const std::size_t from = line.find_first_not_of(' ', start + 1);
+    if (from == std::string::npos || from == start + 1) return false;
+    const std::size_t to = line.find(' ', from);
+    return line.compare(from, to == std::string::npos ? std::string::npos : to - from, name) == 0;
+}
+
+/// The line of the model file that F4 opens at: a place's or transition's own line, otherwise the
+/// first line that holds the text (a remark that names the element comes before it); 1 when none.
+int line_holding(const std::string& file, const SearchText& wanted) {
+    if (wanted.text.empty()) return 1;
     const auto bytes = read_file(file);
     if (!bytes) return 1;
     const std::vector<std::string> lines = split_lines(*bytes);
+    if (wanted.kind != 0)
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            if (element_line(lines[i], wanted.kind, wanted.text)) return int(i) + 1;
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (lines[i].find(wanted) != std::string::npos) return int(i) + 1;
+        if (lines[i].find(wanted.text) != std::string::npos) return int(i) + 1;
     return 1;
 }
 
@@ -501,7 +525,7 @@ void textual_edit(EditorContext& c) {
     // A save that failed has said so; the text editor would show the file without the edits.
     if ((c.doc.modify2 || c.doc.modify3) && !save(c)) return;
     int linenr = 0, rownr = 0;
-    if (const std::optional<std::string> wanted = search_text(c); wanted && !c.doc.syntax) {
+    if (const std::optional<SearchText> wanted = search_text(c); wanted && !c.doc.syntax) {
         linenr = line_holding(c.doc.model_folder() + c.doc.filename, *wanted);
         rownr = 1;
     }

@@ -1,5 +1,6 @@
 #include "shell/filedialogs.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <span>
@@ -13,6 +14,7 @@
 #include "shell/app.h"
 #include "shell/drawing.h"
 #include "shell/filemenu.h"
+#include "shell/modelfiles.h"
 #include "shell/modelio.h"
 #include "toolkit/controls.h"
 #include "toolkit/dialog.h"
@@ -299,9 +301,32 @@ bool testcreate(const std::string& name) {
     return true;
 }
 
+namespace {
+
+/// The point before the extension of name's file part when that extension is one of a format of
+/// the dialogs; npos otherwise.
+std::size_t format_extension_point(const std::string& name) {
+    const std::size_t dot = name.rfind('.'), slash = name.rfind('/');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) return std::string::npos;
+    const std::string_view e = std::string_view(name).substr(dot + 1);
+    const auto is_format = [&](const Format& f) { return equal_nocase(e, f.ext); };
+    const bool known = std::any_of(kSaveFormats.begin(), kSaveFormats.end(), is_format) ||
+                       std::any_of(kOpenFormats.begin(), kOpenFormats.end(), is_format);
+    return known ? dot : std::string::npos;
+}
+
+}  // namespace
+
 std::string with_extension(const std::string& name, const std::string& ext) {
-    // A name that has the extension already is kept whole: "net.v2.pel" is not "net.pel".
+    // A name that has the extension already is kept whole: "net.v2.pel" is not "net.pel". A model
+    // opened from its backup is saved as the model it backs up: "net.v2.peb" as "net.v2.pel".
     if (ends_with_nocase(name, "." + ext)) return name;
+    if (ext == "pel" && ends_with_nocase(name, ".peb")) return pel_name(name);
+    // A name that has a format's extension, the model's own above all, changes only that: "net.v2.pel"
+    // exports as "net.v2.dxf", not over the export of net.pel, and a change of format and back
+    // gives the name it started with.
+    if (const std::size_t known = format_extension_point(name); known != std::string::npos)
+        return name.substr(0, known + 1) + ext;
     const auto dot = extension_point(name);
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + ext;
 }

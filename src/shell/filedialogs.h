@@ -15,7 +15,8 @@ struct App;
 [[nodiscard]] bool testcreate(const std::string& file);
 
 /// name up to and including the first "." of its file part (with one added when it has none), then ext;
-/// a name that ends in "." + ext already, whole.
+/// a name that ends in "." + ext already, whole; a model's name (".pel" or ".peb") with ext in place
+/// of its own extension.
 [[nodiscard]] std::string with_extension(const std::string& name, const std::string& ext);
 
 /// File/Open: chooses a model file and loads it.

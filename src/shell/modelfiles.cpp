@@ -45,12 +45,20 @@ LoadResult loadmodel(const std::string& file, Net& net, const std::string& remar
     return result;
 }
 
+std::string pel_name(const std::string& name) {
+    if (ends_with_nocase(name, ".pel")) return name;
+    if (ends_with_nocase(name, ".peb")) {
+        std::string model = name;
+        model.back() = model.back() == 'B' ? 'L' : 'l';
+        return model;
+    }
+    const std::size_t dot = extension_point(name);
+    return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel";
+}
+
 std::string model_file_name(const std::string& dir, const std::string& name) {
     // Reading finds a file whatever the case of its name; saving writes over that same file.
-    if (name.size() >= 4 && equal_nocase(std::string_view(name).substr(name.size() - 4), ".pel"))
-        return resolve_name(dir + name);
-    const std::size_t dot = extension_point(name);
-    return resolve_name(dir + (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel");
+    return resolve_name(dir + pel_name(name));
 }
 
 namespace {

@@ -42,8 +42,12 @@ struct LoadResult {
 [[nodiscard]] LoadResult loadmodel(const std::string& file, Net& net, const std::string& remarks_file,
                                    const ModelFileOps& ops = disk_files());
 
-/// The file that saving name in dir writes: name up to its first "." and "pel", or name itself
-/// when it already ends in ".pel"; a file there whose name differs only in case is that file.
+/// The model file name of name: name itself when it ends in ".pel", the model of a backup when it
+/// ends in ".peb" (net.v2.peb is the backup of net.v2.pel, not of net.pel), otherwise name up to
+/// its first "." and "pel".
+[[nodiscard]] std::string pel_name(const std::string& name);
+/// The file that saving name in dir writes: dir + pel_name(name); a file there whose name differs
+/// only in case is that file.
 [[nodiscard]] std::string model_file_name(const std::string& dir, const std::string& name);
 
 /// Writes net as a model file; the previous version of the file becomes its backup (".peb").

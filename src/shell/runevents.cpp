@@ -54,12 +54,13 @@ std::string log_name(const std::string& typed) {
     return name.substr(0, dot + 1) + "log";
 }
 
-bool open_log(Toolkit& tk, LogFile& log, const Net& net, const std::string& dir, bool fresh) {
+bool open_log(Toolkit& tk, LogFile& log, const Net& net, const std::string& dir, LogStart start) {
     const bool was_open = !log.file.empty();
     log.file = dir + log_name(log.name);
     log.failed = false;
     // Appending goes on only into a log that exists; a new one starts with its header.
-    const bool append = was_open && !fresh && file_exists(log.file);
+    const bool goes_on = start == LogStart::Append || (start == LogStart::Continue && was_open);
+    const bool append = goes_on && file_exists(log.file);
     if (append || write_file_safely(log.file, log_header(net, log.nmarkc))) return true;
     log.failed = true;
     ok(tk, 215, 205, "Can`t create file");

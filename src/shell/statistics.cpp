@@ -25,10 +25,17 @@ const std::string& element_name(const Net& net, bool places, Index e) {
     return places ? net.pla[e].name : net.tra[e].name;
 }
 
+/// A count in its column: whole while it leaves the blank before the next column (a long fast run
+/// counts beyond the 8 characters of the other values); beyond that as many digits as fit.
+std::string sum_text(double v) {
+    const std::string whole = xstr_full(v, 8, 0);
+    return whole.size() < kColumn ? whole : xstr(v, kColumn - 1, kColumn - 1);
+}
+
 /// The column of measure m of element i: blank when not defined. A sum is written as its whole
 /// count; the other measures as the Singles that every other view shows.
 std::string table_value(const Net& net, const Engine& run, int m, Index i) {
-    if (is_sum_measure(m)) return fit(xstr(measure(net, run.watch, run.time, m, i), 8, 3), kColumn);
+    if (is_sum_measure(m)) return fit(sum_text(measure(net, run.watch, run.time, m, i)), kColumn);
     const float v = point(net, run.watch, run.time, m, i);
     return v < 0 ? std::string(kColumn, ' ') : fit(xstr_full(v, 8, 3), kColumn);
 }

@@ -17,7 +17,9 @@ namespace {
 
 enum class LogExit { Close, Edit };
 
-/// One opening of the Log-File dialog; every pass that a change ends (re)opens the log.
+/// One opening of the Log-File dialog. The log is (re)opened only when the user confirms it: a name
+/// ended with Enter, cLear, or Ok. Looking, ticking a box and Cancel leave every file as it was, so a
+/// log of an earlier run under the shown name is not emptied by opening the dialog.
 LogExit log_dialog(App& app) {
     Toolkit& tk = app.tk;
     LogFile& log = app.shellstate.log;
@@ -29,7 +31,9 @@ LogExit log_dialog(App& app) {
         default_font(tk);
         buttoncheck(tk, 20, 108, "marking", log.nmarkc);
         buttonradio(tk, 20, 56, {"off", "on"}, log.logr, true);
-        (void)input(tk, 20, 36, log.name, 12, input_colours(tk), true);  // a file name, blanks and all
+        // A file name, blanks and all; Enter confirms it.
+        const bool named =
+            input(tk, 20, 36, log.name, 12, input_colours(tk), true) && tk.input.key == Key::Enter;
         int& act = tk.dialog.act;
         if (act == Act::Edited) act = 0;
         buttonact(tk, 135, 30, 80, 20, "Ok");
@@ -37,12 +41,18 @@ LogExit log_dialog(App& app) {
         buttonact(tk, 135, 80, 80, 20, "Edit");
         buttonact(tk, 135, 105, 80, 20, "cLear");
         if (tk.input.key == Key::Escape) act = Act::Cancel;
-        if (act == Act::Ok || act == Act::Cancel) return true;
+        if (act == Act::Cancel) return true;
+        if (act == Act::Ok) {
+            (void)open_log(tk, log, app.net, model_dir(app), LogStart::Continue);
+            return true;
+        }
         if (act == button_code("Edit")) {
             exit = LogExit::Edit;
             return true;
         }
-        (void)open_log(tk, log, app.net, model_dir(app), act == button_code("cLear"));
+        const bool clear = act == button_code("cLear");
+        if (named || clear)
+            (void)open_log(tk, log, app.net, model_dir(app), clear ? LogStart::Fresh : LogStart::Continue);
         act = 0;
         return false;
     });
@@ -81,7 +91,8 @@ void logmenu(App& app) {
         req.dir = model_dir(app);
         req.name = log_name(log.name);
         (void)editfile(app.tk, req);
-        (void)open_log(app.tk, log, app.net, model_dir(app), false);
+        // The log goes on in the file just shown, edits and all.
+        (void)open_log(app.tk, log, app.net, model_dir(app), LogStart::Append);
     }
 }
 

@@ -55,9 +55,13 @@ void breakpoint(Toolkit& tk, BreakPoint& b, Net& net, Engine& run);
 /// 3 "Break Point arrived", after which the run may go on); nothing while it runs.
 void eosmessage(Toolkit& tk, Engine& run);
 
-/// Opens (or reopens) the log at dir + log.name: for appending when a log was open before and can be
-/// appended to, otherwise created anew with its header. False (reported once) when it cannot be written.
-[[nodiscard]] bool open_log(Toolkit& tk, LogFile& log, const Net& net, const std::string& dir, bool fresh);
+/// How a log is (re)opened: Continue appends when a log was open before, Fresh starts it anew, and
+/// Append goes on in a file that exists (the one just shown in the text editor).
+enum class LogStart { Continue, Fresh, Append };
+/// Opens (or reopens) the log at dir + log.name: for appending as start says and the file allows,
+/// otherwise created anew with its header. False (reported once) when it cannot be written.
+[[nodiscard]] bool open_log(Toolkit& tk, LogFile& log, const Net& net, const std::string& dir,
+                            LogStart start);
 /// Appends the entry of the event of t when the log is on and open; a failure is reported once.
 void log_event(Toolkit& tk, LogFile& log, const Net& net, const Engine& run, Index t);
 

@@ -1059,6 +1059,24 @@ TEST_F(EditorTest, F4OpensTheModelFileAtTheSelectedElementOrWhereTheShellHoldsIt
     EXPECT_EQ(services.edit_col, 0);
 }
 
+TEST_F(EditorTest, F4OpensAtTheElementsOwnLineAndNotAtATextThatNamesIt) {
+    draw_cycle(*this);
+    host.type("c");
+    click_cell(8, 6);
+    host.type("e");
+    click_cell(4, 4);  // t2
+    host.then([&] {
+        net.txt[1].comment = "so t2 waits\r";  // written before the places and transitions
+        doc.modify2 = true;
+    });
+    host.key(Key::F4);
+    run_editor();
+    const std::vector<std::string> lines = split_lines(*read_file(doc.path + doc.filename));
+    ASSERT_GE(services.edit_line, 1);
+    ASSERT_LE(std::size_t(services.edit_line), lines.size());
+    EXPECT_EQ(lines[std::size_t(services.edit_line) - 1].substr(0, 4), "t t2");
+}
+
 TEST_F(EditorTest, F4FindsTheElementInTheModelsOwnFolderAfterBrowsing) {
     // A file dialog has shown another folder, which holds a file of the model's name.
     draw_cycle(*this);

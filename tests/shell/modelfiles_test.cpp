@@ -35,6 +35,9 @@ TEST(ModelFileName, ExtensionRules) {
     EXPECT_EQ(model_file_name("d/", "a.b.c"), "d/a.pel");
     EXPECT_EQ(model_file_name("d/", "../v1.0/net"), "d/../v1.0/net.pel");
     EXPECT_EQ(model_file_name("d/", "net.v2.pel"), "d/net.v2.pel");  // not saved over net.pel
+    // A model opened from its backup is the model that the backup keeps.
+    EXPECT_EQ(model_file_name("d/", "net.v2.peb"), "d/net.v2.pel");
+    EXPECT_EQ(model_file_name("d/", "NET.V2.PEB"), "d/NET.V2.PEL");
 }
 
 TEST_F(ModelFiles, LoadReadsTablesBesideTheModelAndWritesRemarks) {

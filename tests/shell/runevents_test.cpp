@@ -69,7 +69,7 @@ TEST_F(RunEvents, ALogThatCannotBeWrittenIsReportedOnce) {
     ASSERT_TRUE(open_model_file(app, dir, "parallel.pel"));
     LogFile& log = app.shellstate.log;
     log.logr = 1;
-    ASSERT_TRUE(open_log(tk, log, app.net, dir, true));
+    ASSERT_TRUE(open_log(tk, log, app.net, dir, LogStart::Fresh));
     std::filesystem::remove(dir + "noname.log");
     std::filesystem::create_directory(dir + "noname.log");  // appending now fails
     host.key(13);                                           // the one message
@@ -81,14 +81,45 @@ TEST_F(RunEvents, ALogThatCannotBeWrittenIsReportedOnce) {
 TEST_F(RunEvents, ALogThatDidNotExistGetsItsHeaderAndTheTypedNameStays) {
     LogFile& log = app.shellstate.log;
     log.name = "mine";
-    ASSERT_TRUE(open_log(tk, log, app.net, dir, false));  // the first opening: a new file
+    ASSERT_TRUE(open_log(tk, log, app.net, dir, LogStart::Continue));  // the first opening: a new file
     ASSERT_TRUE(append_file(dir + "mine.log", "entry\r\n"));
-    ASSERT_TRUE(open_log(tk, log, app.net, dir, false));  // a later pass appends
+    ASSERT_TRUE(open_log(tk, log, app.net, dir, LogStart::Continue));  // a later pass appends
     EXPECT_EQ(file_text(dir + "mine.log"), log_header(app.net, false) + "entry\r\n");
     std::filesystem::remove(dir + "mine.log");
-    ASSERT_TRUE(open_log(tk, log, app.net, dir, false));  // gone meanwhile: a new file with its header
+    ASSERT_TRUE(
+        open_log(tk, log, app.net, dir, LogStart::Continue));  // gone meanwhile: a new file with its header
     EXPECT_EQ(file_text(dir + "mine.log"), log_header(app.net, false));
     EXPECT_EQ(log.name, "mine");
+}
+
+TEST_F(RunEvents, TheLogDialogStartsALogOnlyWhenTheUserConfirmsIt) {
+    const std::string earlier = "an earlier run's log\r\n";
+    put_file(dir + "noname.log", earlier);
+    LogFile& log = app.shellstate.log;
+    // Test/Log File looked at: marking and "on" ticked, then Cancel; then Esc at once.
+    host.key('L').click(230, 305).click(230, 268).click(380, 252).key('L').key(27).key(27);
+    testmenu(app);
+    EXPECT_EQ(file_text(dir + "noname.log"), earlier);
+    EXPECT_TRUE(log.file.empty());
+    EXPECT_TRUE(log.nmarkc);  // the boxes hold, as the dialog's values always do
+    // Edit shows the log; the log then goes on in it rather than starting it anew.
+    host.key('L').click(380, 277).key(27).key(27).key(27);
+    testmenu(app);
+    EXPECT_EQ(file_text(dir + "noname.log"), earlier);
+    EXPECT_TRUE(log.file.ends_with("noname.log"));
+    // A typed name confirmed with Enter starts that log; a name only typed over does not.
+    log.file.clear();
+    put_file(dir + "other.log", earlier);
+    host.key('L').click(230, 232).type("other").key(13).key(27).key(27);
+    testmenu(app);
+    EXPECT_EQ(file_text(dir + "other.log"), log_header(app.net, true));
+    EXPECT_EQ(file_text(dir + "noname.log"), earlier);
+    // Ok on the shown name, with no log open, starts that one.
+    log.file.clear();
+    log.name = "noname.log";
+    host.key('L').click(380, 227).key(27);
+    testmenu(app);
+    EXPECT_EQ(file_text(dir + "noname.log"), log_header(app.net, true));
 }
 
 TEST_F(RunEvents, EndOfRunMessages) {

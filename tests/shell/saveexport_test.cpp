@@ -107,7 +107,10 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     // A name that has the extension already is kept whole, points, blanks and all.
     EXPECT_EQ(with_extension("my net.v2.pel", "pel"), "my net.v2.pel");
     EXPECT_EQ(with_extension("NET.V2.PEB", "peb"), "NET.V2.PEB");
-    EXPECT_EQ(with_extension("my net.v2.pel", "dxf"), "my net.dxf");
+    EXPECT_EQ(with_extension("my net.v2.pel", "dxf"), "my net.v2.dxf");  // the model's name, whole
+    EXPECT_EQ(with_extension("my net.v2.PEB", "ps"), "my net.v2.ps");
+    EXPECT_EQ(with_extension(with_extension("my net.v2.pel", "pnt"), "pel"), "my net.v2.pel");  // and back
+    EXPECT_EQ(with_extension("my net.v2.peb", "pel"), "my net.v2.pel");  // the model of its backup
 }
 
 TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
@@ -225,6 +228,24 @@ TEST_F(SaveExport, AModelNamedWithABlankIsSavedUnderItsWholeName) {
     EXPECT_EQ(file_text(dir + "my.pel"), shell_data("queues.pel"));
     EXPECT_EQ(files(), (std::vector<std::string>{"my model.peb", "my model.pel", "my.pel", "queues.pel",
                                                  "quorla.rem"}));
+}
+
+TEST_F(SaveExport, AModelOpenedFromItsBackupIsSavedAsTheModelItKeeps) {
+    // "my model.pel" is another model than the one whose backup is "my model.v2.peb": neither Save
+    // nor save As writes over it.
+    put_file(dir + "my model.pel", shell_data("queues.pel"));
+    put_file(dir + "my model.v2.peb", shell_data("parallel.pel"));
+    ASSERT_TRUE(open_model_file(app, dir, "my model.v2.peb"));
+    ASSERT_TRUE(savefile(app));
+    EXPECT_EQ(app.filename, "my model.v2.pel");
+    EXPECT_EQ(file_text(dir + "my model.v2.pel"), write_model(app.net));
+    ASSERT_TRUE(open_model_file(app, dir, "my model.v2.peb"));
+    save_as(1);
+    EXPECT_EQ(app.filename, "my model.v2.pel");
+    EXPECT_EQ(file_text(dir + "my model.pel"), shell_data("queues.pel"));
+    save_as(4);  // an export takes the model's whole name too
+    EXPECT_EQ(files(), (std::vector<std::string>{"my model.pel", "my model.v2.dxf", "my model.v2.peb",
+                                                 "my model.v2.pel", "queues.pel", "quorla.rem"}));
 }
 
 TEST_F(SaveExport, ATypedNameKeepsItsBlanksAndGetsTheExtension) {

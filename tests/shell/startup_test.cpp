@@ -83,6 +83,24 @@ TEST_F(Startup, TheRemarksFileIsAWorkFileOfTheCurrentDirectory) {
     EXPECT_NE(std::find(work.begin(), work.end(), dir + "work/quorla.rem"), work.end());
 }
 
+TEST_F(Startup, AModelThatDoesNotLoadIsNeitherSavedNorReplacedByAnEmptyOne) {
+    // `quorla NAME x` with a model that is missing or does not read: no save, no exit, and no file
+    // appears or changes; the empty model is "noname.pel" only in name.
+    const std::string bad = "p A 0\r\nq q q\r\n";
+    put_file(dir + "bad.pel", bad);
+    for (const char* name : {"gone.pel", "bad.pel"}) {
+        SCOPED_TRACE(name);
+        host.key(13);  // "Can`t open file", or the Syntax Error window
+        Started s(tk);
+        start(s, {name, "x"});
+        EXPECT_FALSE(s.app.loadflag);
+        EXPECT_EQ(s.app.filename, "noname.pel");
+        EXPECT_EQ(file_text(dir + "bad.pel"), bad);
+        for (const char* other : {"noname.pel", "noname.peb", "gone.pel", "bad.peb"})
+            EXPECT_FALSE(name_taken(dir + other)) << other;
+    }
+}
+
 TEST_F(Startup, ModelInfoTellsTheBuildThatStarted) {
     put_file(dir + "m.pel", kModel);
     for (const BuildConfig build : {BuildConfig{false, 441660}, BuildConfig{true, 16777216}}) {

@@ -41,6 +41,11 @@ TEST(StatisticsTable, SumsAreWrittenAsTheWholeCounts) {
     const auto later = split_lines(statistics_table(net, run, true, "big.pel"));
     EXPECT_EQ(later[3], "Arrival/Time     1.11e-11  ");  // 16777219 / 1.5e18, not 1.1e-11
     EXPECT_EQ(later[later.size() - 9].substr(0, 45), " Model: big.pel    Time: 1500000000000000000 ");
+    // Nine digits still fit their column whole; more take as many digits as leave its last blank.
+    net.tra[1].throughput = 123456789;
+    EXPECT_EQ(split_lines(statistics_table(net, run, false, "big.pel"))[2], "ServiceSum       123456789 ");
+    net.tra[1].throughput = 12345678901;
+    EXPECT_EQ(split_lines(statistics_table(net, run, false, "big.pel"))[2], "ServiceSum       1.2345e10 ");
 }
 
 TEST(StatisticsTable, NoTransitionsGiveOneEmptyBlock) {
