@@ -52,7 +52,8 @@ std::string pel_name(const std::string& name) {
         model.back() = model.back() == 'B' ? 'L' : 'l';
         return model;
     }
-    const std::size_t dot = extension_point(name);
+    // Only the last extension gives way: "net.v2.txt" is saved as "net.v2.pel", never over "net.pel".
+    const std::size_t dot = extension_point(name) == std::string::npos ? std::string::npos : name.rfind('.');
     return (dot == std::string::npos ? name + "." : name.substr(0, dot + 1)) + "pel";
 }
 

@@ -43,8 +43,8 @@ struct LoadResult {
                                    const ModelFileOps& ops = disk_files());
 
 /// The model file name of name: name itself when it ends in ".pel", the model of a backup when it
-/// ends in ".peb" (net.v2.peb is the backup of net.v2.pel, not of net.pel), otherwise name up to
-/// its first "." and "pel".
+/// ends in ".peb" (net.v2.peb is the backup of net.v2.pel, not of net.pel), otherwise name with
+/// "pel" in place of its last extension (net.v2.txt is saved as net.v2.pel).
 [[nodiscard]] std::string pel_name(const std::string& name);
 /// The file that saving name in dir writes: dir + pel_name(name); a file there whose name differs
 /// only in case is that file.

@@ -32,7 +32,8 @@ class ModelFiles : public ::testing::Test {
 TEST(ModelFileName, ExtensionRules) {
     EXPECT_EQ(model_file_name("d/", "model"), "d/model.pel");
     EXPECT_EQ(model_file_name("d/", "model.txt"), "d/model.pel");
-    EXPECT_EQ(model_file_name("d/", "a.b.c"), "d/a.pel");
+    EXPECT_EQ(model_file_name("d/", "a.b.c"), "d/a.b.pel");
+    EXPECT_EQ(model_file_name("d/", "net.v2.txt"), "d/net.v2.pel");  // not saved over net.pel
     EXPECT_EQ(model_file_name("d/", "../v1.0/net"), "d/../v1.0/net.pel");
     EXPECT_EQ(model_file_name("d/", "net.v2.pel"), "d/net.v2.pel");  // not saved over net.pel
     // A model opened from its backup is the model that the backup keeps.
