@@ -113,7 +113,7 @@ TEST(WithExtension, UpToTheFirstPointThenTheFormat) {
     EXPECT_EQ(with_extension("my net.v2.peb", "pel"), "my net.v2.pel");  // the model of its backup
 }
 
-TEST_F(SaveExport, AListedFileKeepsItsTrueNameAndATypedNameIsCut) {
+TEST_F(SaveExport, AListedFileOpensByItsTrueName) {
     put_file(dir + "my model.v2.pel", shell_data("parallel.pel"));
     // Row 1 is "..", row 2 "my model.v2.pel", row 3 queues.pel.
     host.key('O').click(232, 200).key(13).key(27);
