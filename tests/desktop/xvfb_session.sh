@@ -5,12 +5,13 @@
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
+# start_xvfb [WIDTHxHEIGHT]: a screen of 1280 x 1024 unless another size is given.
 start_xvfb() {
     # The server picks a free display itself and names it once it takes clients: two tests that start
     # at once cannot both take one number, and a test never talks to another test's server.
     local named
     named=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$named" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp 3>"$named" >/dev/null 2>&1 &
     XVFB_PID=$!
     for _ in $(seq 300); do
         if [ -s "$named" ]; then

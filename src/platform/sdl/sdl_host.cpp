@@ -138,6 +138,12 @@ class QuietStderr {
     int saved_;
 };
 
+/// Where the picture stands in the window: the largest whole scale that fits (at least 1), centred.
+struct Placement {
+    int scale = 1;
+    int x = 0, y = 0;  // the window position of the picture's top left corner
+};
+
 /// A square wave for the speaker, written by the audio thread.
 struct Speaker {
     std::atomic<int> hz{0};
@@ -165,8 +171,6 @@ class SdlHost : public Host {
   public:
     ~SdlHost() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
-        if (texture_) SDL_DestroyTexture(texture_);
-        if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
         SDL_Quit();
     }
@@ -174,8 +178,9 @@ class SdlHost : public Host {
     bool open(std::string& cause);
 
     void present(const Screen& screen) override {
+        std::swap(rgb_, shown_);
         screen.to_rgb(rgb_);
-        show_picture();
+        show_picture(false);
     }
 
     std::optional<InputEvent> next_event() override {
@@ -214,12 +219,11 @@ class SdlHost : public Host {
     }
 
     void warp_pointer(int x, int y) override {
-        // The renderer's logical size maps screen pixels to the window, whatever its scale.
         int ww = 0, wh = 0;
         SDL_GetWindowSize(window_, &ww, &wh);
-        const int scale = std::max(1, std::min(ww / Screen::width, wh / Screen::height));
-        const int ox = (ww - Screen::width * scale) / 2, oy = (wh - Screen::height * scale) / 2;
-        SDL_WarpMouseInWindow(window_, ox + x * scale + scale / 2, oy + y * scale + scale / 2);
+        const Placement at = place(ww, wh);
+        SDL_WarpMouseInWindow(window_, at.x + x * at.scale + at.scale / 2,
+                              at.y + y * at.scale + at.scale / 2);
         pointer_x_ = x, pointer_y_ = y;
     }
 
@@ -232,14 +236,21 @@ class SdlHost : public Host {
     }
 
   private:
-    /// Puts the last picture presented into the window, at the window's present scale.
-    void show_picture() {
-        if (rgb_.empty()) return;
-        SDL_UpdateTexture(texture_, nullptr, rgb_.data(), Screen::width * 3);
-        SDL_RenderClear(renderer_);
-        SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
-        SDL_RenderPresent(renderer_);
+    /// Puts the last picture presented into the window, at the window's present scale: only the rows
+    /// that differ from the picture shown before, unless `whole` or the window is new or resized.
+    /// A fast run changes a few rows of counters between its frames; drawing and sending just those
+    /// keeps a frame from costing the run the time of a whole window.
+    void show_picture(bool whole);
+    /// The window's scale and the position of the picture in it, for a window of w x h pixels.
+    static Placement place(int w, int h);
+    /// Window coordinates to screen coordinates.
+    void set_pointer_from_window(int x, int y) {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        const Placement at = place(w, h);
+        set_pointer(floor_div(x - at.x, at.scale), floor_div(y - at.y, at.scale));
     }
+    static int floor_div(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
     void pump() {
         SDL_Event ev;
@@ -282,12 +293,15 @@ class SdlHost : public Host {
     void text_input(const char* utf8);
 
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    SDL_Surface* surface_ = nullptr;  // the window's pixels as last drawn into
+    int surface_w_ = 0, surface_h_ = 0;
+    bool window_current_ = false;  // the window holds the picture shown last: only changes need sending
     SDL_AudioDeviceID audio_ = 0;
     bool speaker_tried_ = false;  // the sound device was asked for once already
     Speaker speaker_;
-    std::vector<std::uint8_t> rgb_;
+    std::vector<std::uint8_t> rgb_;    // the picture presented last, three bytes a pixel
+    std::vector<std::uint8_t> shown_;  // the picture presented before it
+    std::vector<Uint32> line_;         // one row of the picture at the window's scale
     std::deque<InputEvent> queue_;
     int pointer_x_ = 0, pointer_y_ = 0;
     std::int64_t event_time_ = -1;  // time stamp of the event being translated
@@ -304,13 +318,13 @@ void SdlHost::translate(const SDL_Event& ev) {
             push(InputEvent::Kind::Close);
             break;
         case SDL_MOUSEMOTION:
-            set_pointer(ev.motion.x, ev.motion.y);
+            set_pointer_from_window(ev.motion.x, ev.motion.y);
             push(InputEvent::Kind::Motion);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (ev.button.button != SDL_BUTTON_LEFT && ev.button.button != SDL_BUTTON_RIGHT) break;
-            set_pointer(ev.button.x, ev.button.y);
+            set_pointer_from_window(ev.button.x, ev.button.y);
             push(ev.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp, 0,
                  ev.button.button == SDL_BUTTON_LEFT ? 1 : 2);
             break;
@@ -328,10 +342,7 @@ void SdlHost::translate(const SDL_Event& ev) {
             // the whole picture again at once, without waiting for input to draw anything.
             if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 ev.window.event == SDL_WINDOWEVENT_EXPOSED || ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                show_picture();
-            break;
-        case SDL_RENDER_TARGETS_RESET:
-            show_picture();
+                show_picture(true);
             break;
         default:
             break;
@@ -398,7 +409,6 @@ int window_scale(const SDL_Rect& usable, const SDL_Rect& full, bool& fill_displa
 
 bool SdlHost::open(std::string& cause) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // SIGINT and SIGTERM end the program at once
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     // On a desktop without graphics acceleration, Mesa's software rasteriser draws each frame with a
     // thread on every core. The frame is small, and waking them all four times a second takes a fast
     // run several percent of its speed: one thread draws it (unless the user chose otherwise).
@@ -407,6 +417,11 @@ bool SdlHost::open(std::string& cause) {
         cause = std::string("SDL: ") + SDL_GetError();
         return false;
     }
+    // On X11 the window's pixels are the program's own and go to the display through shared memory,
+    // only the rectangles that changed; SDL would otherwise draw the whole window through OpenGL at
+    // every frame (unless the user chose otherwise).
+    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::strcmp(d, "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     // SDL falls back to an invisible driver when there is no display; that is no display unless asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
@@ -427,26 +442,85 @@ bool SdlHost::open(std::string& cause) {
         cause = std::string("SDL window: ") + SDL_GetError();
         return false;
     }
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        cause = std::string("SDL renderer: ") + SDL_GetError();
-        return false;
-    }
-    // A window smaller than the screen would cut off the dialogs at its right and bottom edges. Set
-    // after the renderer, which may make the window anew without the hint.
+    // A window smaller than the screen would cut off the dialogs at its right and bottom edges.
     if (!fill_display) SDL_SetWindowMinimumSize(window_, Screen::width, Screen::height);
-    SDL_RenderSetLogicalSize(renderer_, Screen::width, Screen::height);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB24, SDL_TEXTUREACCESS_STREAMING, Screen::width,
-                                 Screen::height);
-    if (!texture_) {
-        cause = std::string("SDL texture: ") + SDL_GetError();
+    if (!SDL_GetWindowSurface(window_)) {
+        cause = std::string("SDL window surface: ") + SDL_GetError();
         return false;
     }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_StartTextInput();
     return true;
+}
+
+Placement SdlHost::place(int w, int h) {
+    Placement at;
+    at.scale = std::max(1, std::min(w / Screen::width, h / Screen::height));
+    at.x = (w - Screen::width * at.scale) / 2;
+    at.y = (h - Screen::height * at.scale) / 2;
+    return at;
+}
+
+void SdlHost::show_picture(bool whole) {
+    if (rgb_.empty()) return;
+    whole = whole || !window_current_;
+    window_current_ = false;                         // until the picture is in the window
+    SDL_Surface* s = SDL_GetWindowSurface(window_);  // made anew after a resize
+    if (!s) return;
+    if (s != surface_ || s->w != surface_w_ || s->h != surface_h_ || shown_.size() != rgb_.size())
+        whole = true;
+    surface_ = s, surface_w_ = s->w, surface_h_ = s->h;
+    const Placement at = place(s->w, s->h);
+    const int bytes = s->format->BytesPerPixel;
+    // The visible columns of a row at the window's scale.
+    const int from = std::max(0, -at.x), to = std::min(Screen::width * at.scale, s->w - at.x);
+    if (from >= to) return;
+    line_.resize(static_cast<std::size_t>(Screen::width) * at.scale);
+    const auto row_changed = [&](int y) {
+        const std::size_t n = Screen::width * 3, o = static_cast<std::size_t>(y) * n;
+        return whole || std::memcmp(&rgb_[o], &shown_[o], n) != 0;
+    };
+    const auto draw_row = [&](int y) {
+        const std::uint8_t* in = &rgb_[static_cast<std::size_t>(y) * Screen::width * 3];
+        Uint32 last_rgb = ~0u, mapped = 0;
+        for (int x = 0; x < Screen::width; ++x, in += 3) {
+            const Uint32 rgb = (Uint32{in[0]} << 16) | (Uint32{in[1]} << 8) | in[2];
+            if (rgb != last_rgb) last_rgb = rgb, mapped = SDL_MapRGB(s->format, in[0], in[1], in[2]);
+            std::fill_n(&line_[static_cast<std::size_t>(x) * at.scale], at.scale, mapped);
+        }
+        for (int dy = 0; dy < at.scale; ++dy) {
+            const int wy = at.y + y * at.scale + dy;
+            if (wy < 0 || wy >= s->h) continue;
+            auto* out = static_cast<std::uint8_t*>(s->pixels) + static_cast<std::ptrdiff_t>(wy) * s->pitch +
+                        static_cast<std::ptrdiff_t>(at.x + from) * bytes;
+            if (bytes == 4) {
+                std::memcpy(out, &line_[from], static_cast<std::size_t>(to - from) * 4);
+            } else {
+                for (int x = from; x < to; ++x, out += bytes)
+                    std::memcpy(out, &line_[x], bytes);  // little-endian
+            }
+        }
+    };
+    if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+    if (whole) SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 0, 0, 0));
+    // Each run of changed rows is drawn and sent as one rectangle.
+    std::vector<SDL_Rect> rects;
+    for (int y = 0; y < Screen::height;) {
+        if (!row_changed(y)) {
+            ++y;
+            continue;
+        }
+        const int first = y;
+        for (; y < Screen::height && row_changed(y); ++y) draw_row(y);
+        const int top = std::max(0, at.y + first * at.scale), bottom = std::min(s->h, at.y + y * at.scale);
+        if (top < bottom) rects.push_back(SDL_Rect{at.x + from, top, to - from, bottom - top});
+    }
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (whole) {
+        window_current_ = SDL_UpdateWindowSurface(window_) == 0;
+    } else {
+        window_current_ = rects.empty() || SDL_UpdateWindowSurfaceRects(window_, rects.data(),
+                                                                        static_cast<int>(rects.size())) == 0;
+    }
 }
 
 }  // namespace
