@@ -106,6 +106,7 @@ void main_loop(App& app) {
         if (app.editor.editflag) {
             EditorContext c = app.editor_context();
             editnet(c);
+            open_on_press(tk, app.menubar);
         }
         getmenu(tk, app.menubar);
         if (tk.input.key == Key::Escape) {

@@ -151,6 +151,12 @@ void getmenu(Toolkit& tk, const MenuBar& bar) {
 
 void takemenu(Toolkit& tk, const MenuBar& bar) { highlight_title(tk, bar, tk.menu.pmen, false); }
 
+void open_on_press(Toolkit& tk, const MenuBar& bar) {
+    // No title is highlighted while the bar is left, so none was on the previous pass: the bar's
+    // loop then opens the title under the press without waiting for a second one.
+    if (tk.input.key == Key::LeftPress && title_under_click(tk, bar) != 0) tk.menu.oldpme = 0;
+}
+
 namespace {
 
 bool entry_active(const SubMenu& sub, int e) {

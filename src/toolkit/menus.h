@@ -41,6 +41,9 @@ void freshmenu(Toolkit& tk, MenuBar& bar, bool enable);
 void getmenu(Toolkit& tk, const MenuBar& bar);
 /// Removes the highlight of title pmen.
 void takemenu(Toolkit& tk, const MenuBar& bar);
+/// Lets a press on a title that reaches the bar from outside it (the editor) open that title at
+/// once, as a press on another title does, also when it is the title that was open last.
+void open_on_press(Toolkit& tk, const MenuBar& bar);
 /// Draws the highlight of title i, as the bar shows the title whose submenu is open.
 void highlight_menu(Toolkit& tk, const MenuBar& bar, int i);
 

@@ -217,6 +217,15 @@ TEST_F(ShellApp, TheMenuBarReachesTheShellsMenusOnceInstalled) {
     EXPECT_TRUE(file_exists(dir + "quorla.ini"));
 }
 
+TEST_F(ShellApp, APressOnATitleFromTheEditorOpensItsSubmenuAtOnce) {
+    ShellParts parts(app);
+    install_shell(app, parts);
+    context = std::make_unique<EditorContext>(app.editor_context());
+    // From the editor, a press on File opens it, File being the title last used, and Q quits.
+    host.move(30, 7).click(30, 7).key('Q');
+    EXPECT_THROW(main_loop(app), ProgramExit);
+}
+
 }  // namespace
 }  // namespace quorla::testing
 
