@@ -16,13 +16,7 @@ for _ in $(seq 300); do [ -e "$work/quorla.err" ] || break; sleep 0.1; done
 id=$(xdotool search --onlyvisible --name "Quorla 1.35" | tail -1)
 xdotool windowmove "$id" 0 0
 # The picture before the resize is the one that no longer changes.
-touch "$work/before.xwd"
-for _ in $(seq 40); do
-    sleep 0.5
-    xwd -id "$id" -silent >"$work/now.xwd" || continue
-    cmp -s "$work/now.xwd" "$work/before.xwd" && break
-    mv "$work/now.xwd" "$work/before.xwd"
-done
+settled_picture "$id" "$work/before.xwd"
 xdotool windowsize "$id" 1280 960
 sleep 1.5
 xwd -id "$id" -silent >"$work/after.xwd" || fail "no picture of the resized window"

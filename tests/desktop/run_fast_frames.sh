@@ -20,16 +20,7 @@ eval "$(xdotool getwindowgeometry --shell "$id")"
 # The keys go to the window under the pointer: into the net, where its motion stops nothing.
 xdotool mousemove $((X + 600)) $((Y + 400))
 # A picture is taken once the window no longer changes.
-settled() {
-    touch "$work/last.xwd"
-    for _ in $(seq 40); do
-        sleep 0.5
-        xwd -id "$id" -silent >"$work/now.xwd" || continue
-        cmp -s "$work/now.xwd" "$work/last.xwd" && break
-        mv "$work/now.xwd" "$work/last.xwd"
-    done
-    mv "$work/now.xwd" "$work/$1.xwd"
-}
+settled() { settled_picture "$id" "$work/$1.xwd"; }
 settled before
 xdotool key f
 sleep 1.5

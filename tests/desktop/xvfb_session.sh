@@ -53,3 +53,16 @@ send_keys() {
     done
     return 1
 }
+
+# Writes a picture of window $1 to file $2 once the window no longer changes (20 s at the most).
+settled_picture() {
+    local id=$1 out=$2
+    : >"$out"
+    for _ in $(seq 40); do
+        sleep 0.5
+        xwd -id "$id" -silent >"$out.now" || continue
+        cmp -s "$out.now" "$out" && break
+        mv "$out.now" "$out"
+    done
+    rm -f "$out.now"
+}
