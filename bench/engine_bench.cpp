@@ -20,7 +20,8 @@ Net read(const std::string& text) {
     return net;
 }
 
-void run_engine(benchmark::State& state, const std::string& text) {
+/// The engine stepped in calls of `batch` events, with a look at the end of the run between them.
+void run_engine(benchmark::State& state, const std::string& text, std::int64_t batch) {
     Net net = read(text);
     std::int64_t events = 0;
     for (auto _ : state) {
@@ -28,16 +29,21 @@ void run_engine(benchmark::State& state, const std::string& text) {
         engine.rng.startseed = 21;
         initrnd(engine.rng);
         engine.initsim(false);
-        // As a fast run of the program steps.
-        while (engine.event < kEvents && engine.eos == RunEnd::Running) engine.timesteps(kFastRunEvents);
+        while (engine.event < kEvents && engine.eos == RunEnd::Running) engine.timesteps(batch);
         events += engine.event;
         benchmark::DoNotOptimize(engine.time);
     }
     state.counters["events_per_s"] = benchmark::Counter(double(events), benchmark::Counter::kIsRate);
 }
 
-void EngineMM1(benchmark::State& state) { run_engine(state, mm1_model()); }
-void EngineRing(benchmark::State& state) { run_engine(state, ring_model(int(state.range(0)))); }
+// The bare engine in calls of the first batch of a fast run, as a caller that looks for a stop every
+// few events steps it; and the engine alone, in one call for the whole run, which no caller beats.
+void EngineMM1(benchmark::State& state) { run_engine(state, mm1_model(), kFastRunEvents); }
+void EngineRing(benchmark::State& state) {
+    run_engine(state, ring_model(int(state.range(0))), kFastRunEvents);
+}
+void AloneMM1(benchmark::State& state) { run_engine(state, mm1_model(), kEvents); }
+void AloneRing(benchmark::State& state) { run_engine(state, ring_model(int(state.range(0))), kEvents); }
 
 void ReadRing(benchmark::State& state) {
     const std::string text = ring_model(int(state.range(0)));
@@ -59,8 +65,10 @@ void MemoryRing2000(benchmark::State& state) {
 }
 
 BENCHMARK(EngineMM1)->Unit(benchmark::kMillisecond);
+BENCHMARK(AloneMM1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopMM1)->Unit(benchmark::kMillisecond);
 BENCHMARK(EngineRing)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AloneRing)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoopRing)->Arg(10)->Arg(100)->Arg(1000)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRing)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemoryRing2000)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,10 @@
 #!/bin/bash
-# Times Run fast in the whole program as a user runs it, beside the bare engine and the hand-written
-# loop on the same net, in rounds that alternate the three: the program opens the model given on its
+# Times Run fast in the whole program as a user runs it, beside the bare engine (in calls of 16
+# events, and alone in one call) and the hand-written loop on the same net, in rounds that alternate
+# them: the program opens the model given on its
 # command line in a window under a private X server, "f" starts the run, a key stops it some seconds
 # later, and Test/Transitions writes the event count. Prints one line a round and net:
-#   NET SCALE ROUND program-events/s engine-events/s loop-events/s
+#   NET SCALE ROUND program-events/s engine-events/s alone-events/s loop-events/s
 # Usage: measure_program.sh BUILD_DIR NETS_DIR SCALE ROUNDS SECONDS NET...  (NET as MM1, Ring/10, ...)
 set -u
 build=$1 nets=$2 scale=$3 rounds=$4 seconds=$5
@@ -76,10 +77,12 @@ for net in "$@"; do
     for round in $(seq "$rounds"); do
         # Odd rounds start with the program, even ones end with it.
         if [ $((round % 2)) -eq 1 ]; then
-            p=$(program_rate "$model"); e=$(bench_rate "Engine$net"); l=$(bench_rate "Loop$net")
+            p=$(program_rate "$model"); e=$(bench_rate "Engine$net"); a=$(bench_rate "Alone$net")
+            l=$(bench_rate "Loop$net")
         else
-            l=$(bench_rate "Loop$net"); e=$(bench_rate "Engine$net"); p=$(program_rate "$model")
+            l=$(bench_rate "Loop$net"); a=$(bench_rate "Alone$net"); e=$(bench_rate "Engine$net")
+            p=$(program_rate "$model")
         fi
-        echo "$net $scale $round ${p:-0} ${e:-0} ${l:-0}"
+        echo "$net $scale $round ${p:-0} ${e:-0} ${a:-0} ${l:-0}"
     done
 done

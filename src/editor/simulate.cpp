@@ -134,8 +134,10 @@ void runfast(EditorContext& c) {
     WorkPoll poll(c.tk);
     // The counters are drawn once for each frame shown, just before it.
     poll.before_show([&] { showstep(c); });
+    // Each call of the engine costs some instructions of its own: a quick net runs in larger ones.
+    poll.batches(kFastRunEvents, kFastRunMostEvents);
     for (;;) {
-        c.engine.timesteps(kFastRunEvents);
+        c.engine.timesteps(poll.batch());
         if (run_stopped(c.tk, poll) || c.engine.eos != RunEnd::Running) break;
     }
     c.tk.input.sleepenable = true;

@@ -23,9 +23,11 @@ enum class RunEnd : std::uint8_t {
     BreakPoint = 3,  // a break point was reached
 };
 
-/// Events a fast run makes between two calls of its poll, which counts the calls to reach the desktop
-/// about once a frame: a larger batch would leave a clock that stands still polled too seldom.
+/// Events a fast run makes between two calls of its poll, at first: its poll counts the calls to
+/// reach the desktop about once a frame, so a larger first batch would leave a clock that stands
+/// still polled too seldom. While the calls are quick the batch grows up to kFastRunMostEvents.
 inline constexpr std::int64_t kFastRunEvents = 16;
+inline constexpr std::int64_t kFastRunMostEvents = 16384;
 
 /// The simulation button that drives the run.
 enum class StepType : std::uint8_t { None = 0, Reset = 1, Event = 2, Step = 3, RunSlow = 4, RunFast = 5 };

@@ -1,5 +1,7 @@
 #include "toolkit/workpoll.h"
 
+#include <algorithm>
+
 #include "toolkit/poll.h"
 
 namespace quorla {
@@ -12,6 +14,9 @@ constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a sto
 // accelerated, so a working loop shows four frames a second.
 constexpr std::int64_t kShowMs = 250;
 constexpr int kMostChanges = 64;  // changes handed over at one poll
+// A batched call is to take between about 15 and 60 microseconds: 16 to 64 calls a millisecond.
+constexpr std::int64_t kMostCallsPerMs = 64;
+constexpr std::int64_t kFewestCallsPerMs = 16;
 
 }  // namespace
 
@@ -22,9 +27,31 @@ WorkPoll::WorkPoll(Toolkit& tk, bool every_call)
       clock_ms_(last_ms_),
       every_call_(every_call) {}
 
+void WorkPoll::batches(std::int64_t first, std::int64_t most) {
+    first_batch_ = batch_ = std::max<std::int64_t>(first, 1);
+    most_batch_ = std::max(most, first_batch_);
+}
+
+void WorkPoll::fit_batch(std::int64_t now) {
+    const std::int64_t per_ms = measured_calls_ / (now - measured_ms_);
+    if (per_ms > kMostCallsPerMs && batch_ < most_batch_) {
+        batch_ = std::min(2 * batch_, most_batch_);
+    } else if (per_ms < kFewestCallsPerMs && batch_ > first_batch_) {
+        batch_ = std::max(batch_ / 2, first_batch_);
+    }
+}
+
 bool WorkPoll::due_by_clock() {
+    measured_calls_ += since_clock_;
     since_clock_ = 0;
     const std::int64_t now = tk_.host.now_ms();
+    if (now != clock_ms_ && most_batch_ > first_batch_) {
+        // The first move after a poll starts a measure, each later one ends it and starts the
+        // next: the time of a poll itself, or of a clock that only moves when polled, counts not.
+        if (measured_ms_ >= 0 && now > measured_ms_) fit_batch(now);
+        measured_ms_ = now;
+        measured_calls_ = 0;
+    }
     // Slow steps (a large net, external programs) have the clock read more often, quick ones less.
     if (now - clock_ms_ > 2 && stride_ > 1) {
         stride_ /= 2;
@@ -35,6 +62,7 @@ bool WorkPoll::due_by_clock() {
     if (!every_call_ && now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
     calls_ = 0;
     last_ms_ = now;
+    measured_ms_ = -1;
     if (now - shown_ms_ >= kShowMs) {
         shown_ms_ = now;
         if (draw_) draw_();
@@ -57,6 +85,7 @@ bool WorkPoll::take_input(const std::function<bool(int key)>& stops) {
 void WorkPoll::restart() {
     last_ms_ = tk_.host.now_ms();
     calls_ = 0;
+    measured_ms_ = -1;
 }
 
 }  // namespace quorla

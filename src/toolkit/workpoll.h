@@ -28,10 +28,19 @@ class WorkPoll {
     [[nodiscard]] bool take_input(const std::function<bool(int key)>& stops);
     /// The next poll is a frame away from now (after a dialog that waited for the user).
     void restart();
+    /// Lets the loop do its work in batches, from `first` units a call up to `most`: a batch doubles
+    /// while the clock shows calls of under about 15 microseconds and halves while they take over 60,
+    /// so that the cost of each call is spread over more work on a quick loop without making its polls
+    /// late. Only a clock that moves between two polls changes the batch.
+    void batches(std::int64_t first, std::int64_t most);
+    /// The units of work for the next call.
+    [[nodiscard]] std::int64_t batch() const { return batch_; }
 
   private:
     /// The rest of due(): reads the clock, polls when a frame's time has passed.
     bool due_by_clock();
+    /// Fits the batch to the calls made while the clock moved on from `measured_ms_` to `now`.
+    void fit_batch(std::int64_t now);
 
     Toolkit& tk_;
     std::int64_t last_ms_;
@@ -40,6 +49,11 @@ class WorkPoll {
     std::uint32_t stride_ = 1;       // calls between two readings of the clock
     std::uint32_t since_clock_ = 0;  // calls since the last reading
     std::uint32_t calls_ = 0;
+    std::int64_t batch_ = 1;
+    std::int64_t first_batch_ = 1;
+    std::int64_t most_batch_ = 1;
+    std::int64_t measured_ms_ = -1;     // when the clock was seen to move since the last poll, or -1
+    std::uint32_t measured_calls_ = 0;  // calls since then
     bool every_call_;
     std::function<void()> draw_;
 };

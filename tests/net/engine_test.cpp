@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -245,6 +246,34 @@ TEST(Engine, ACopiedRunGoesOnAsTheOriginalWouldHaveAfterTheOriginalIsGone) {
         for (Index p = 1; p <= 2; ++p) EXPECT_EQ(net.pla[p].markierung, reference.net.pla[p].markierung) << p;
     }
     EXPECT_GT(copy->event, 600);
+}
+
+// A fast run steps the engine in calls whose size follows the clock: whatever the sizes, the run
+// passes through the same steps, with the same times and draws, as one stepped a step at a time.
+TEST(Engine, ARunIsTheSameInCallsOfAnySize) {
+    const char* const text =
+        "p P 3 f\nm 0 2\np Q 2 f\n"
+        "t a e(3) 1 1\nv P k(1) 0\nz Q k(1) 0\n"
+        "t b e(2) 1 2\nv P k(1) 0\nz Q k(1) 0\n"
+        "t c e(4)\nv Q k(1) 0\nz P k(1) 0\n";
+    std::map<std::int64_t, Comp> steps;  // event count -> time after each step
+    NetRun stepped(text);
+    while (stepped.engine.event < 40000) {  // past where the largest call may end
+        stepped.engine.timestep(false);
+        steps[stepped.engine.event] = stepped.engine.time;
+    }
+    for (const std::int64_t size : {1, 16, 1000, 16384}) {
+        NetRun run(text);
+        int calls = 0;
+        while (run.engine.event < 20000) {
+            run.engine.timesteps(size);
+            ++calls;
+            const auto at = steps.find(run.engine.event);
+            ASSERT_NE(at, steps.end()) << size << ": a call ended inside a step";
+            ASSERT_EQ(at->second, run.engine.time) << size << " at event " << run.engine.event;
+        }
+        EXPECT_GE(calls, 20000 / (size + 2)) << size;
+    }
 }
 
 TEST(Engine, StepModesAndTheEnd) {

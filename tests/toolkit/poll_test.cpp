@@ -198,6 +198,43 @@ TEST(WorkPoll, PollsTheDesktopNowAndThenOrOnEveryCall) {
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(slow.due());
 }
 
+// A loop that works in batches: they grow while the calls are short, settle where a call takes some
+// tens of microseconds, and fall back when the work gets slow; a clock that only moves when the
+// desktop is polled (as in these tests) leaves them as they were.
+TEST(WorkPoll, ABatchFollowsTheTimeThatACallTakes) {
+    struct ClockHost : ScriptedHost {
+        double us = 0;  // the time the work has taken
+        std::int64_t now_ms() override { return std::int64_t(us / 1000); }
+    } host;
+    Toolkit tk{host};
+    WorkPoll poll(tk);
+    poll.batches(16, 4096);
+    const auto work = [&](double us_per_unit, int calls) {
+        for (int i = 0; i < calls; ++i) {
+            host.us += us_per_unit * double(poll.batch());
+            (void)poll.due();
+        }
+    };
+    work(0.02, 200000);             // a quick net: 20 ns a unit
+    EXPECT_EQ(poll.batch(), 1024);  // 20 us: 48 calls a millisecond
+    work(0.5, 20000);               // a call of 32 to 128 units takes 16 to 64 us
+    EXPECT_GE(poll.batch(), 32);
+    EXPECT_LE(poll.batch(), 128);
+    work(100, 200);  // each unit takes 0.1 ms
+    EXPECT_EQ(poll.batch(), 16);
+
+    ScriptedHost still;
+    Toolkit tk2{still};
+    start_clock(tk2);
+    WorkPoll polled(tk2);
+    polled.batches(16, 4096);
+    int polls = 0;
+    for (int i = 0; i < 10000; ++i)
+        polls += polled.due() && !polled.take_input([](int) { return false; }) ? 1 : 0;
+    EXPECT_EQ(polls, 2);
+    EXPECT_EQ(polled.batch(), 16);
+}
+
 // At a poll every change waiting is handed over, so that a key behind pointer motion stops the
 // work; the changes that do not stop it are taken too.
 TEST(WorkPoll, AKeyBehindPointerMotionIsTaken) {
