@@ -7,8 +7,12 @@
 namespace quorla {
 namespace {
 
-constexpr std::uint32_t kClockEvery = 64;          // at most so many calls between two readings of the clock
-constexpr std::uint32_t kPollAtLeastEvery = 4096;  // calls after which the desktop is polled anyway
+constexpr std::uint32_t kClockEvery = 64;  // at most so many calls between two readings of the clock
+// Calls after which the desktop is polled anyway, for a clock that stands still: soon while the clock
+// has only been seen to move when the desktop was polled (a host without a clock of its own), and
+// after a million calls once it has moved by itself, which a loop seldom makes within a frame's time.
+constexpr std::uint32_t kPollAtLeastEvery = 4096;
+constexpr std::uint32_t kPollAtLeastEveryTimed = 1U << 20;
 constexpr std::int64_t kFrameMs = 40;  // the input is polled every 40 ms: a stop within a tenth of a second
 // Showing a frame costs some milliseconds of the work on a desktop whose display is not
 // accelerated, so a working loop shows four frames a second.
@@ -45,13 +49,16 @@ bool WorkPoll::due_by_clock() {
     measured_calls_ += since_clock_;
     since_clock_ = 0;
     const std::int64_t now = tk_.host.now_ms();
-    if (now != clock_ms_ && most_batch_ > first_batch_) {
+    if (now != clock_ms_) {
+        // A clock seen to move after the first reading that follows a poll moves by itself.
+        if (!first_reading_) clock_runs_ = true;
         // The first move after a poll starts a measure, each later one ends it and starts the
         // next: the time of a poll itself, or of a clock that only moves when polled, counts not.
-        if (measured_ms_ >= 0 && now > measured_ms_) fit_batch(now);
+        if (measured_ms_ >= 0 && now > measured_ms_ && most_batch_ > first_batch_) fit_batch(now);
         measured_ms_ = now;
         measured_calls_ = 0;
     }
+    first_reading_ = false;
     // Slow steps (a large net, external programs) have the clock read more often, quick ones less.
     if (now - clock_ms_ > 2 && stride_ > 1) {
         stride_ /= 2;
@@ -59,10 +66,12 @@ bool WorkPoll::due_by_clock() {
         stride_ *= 2;
     }
     clock_ms_ = now;
-    if (!every_call_ && now - last_ms_ < kFrameMs && calls_ < kPollAtLeastEvery) return false;
+    const std::uint32_t at_least = clock_runs_ ? kPollAtLeastEveryTimed : kPollAtLeastEvery;
+    if (!every_call_ && now - last_ms_ < kFrameMs && calls_ < at_least) return false;
     calls_ = 0;
     last_ms_ = now;
     measured_ms_ = -1;
+    first_reading_ = true;
     if (now - shown_ms_ >= kShowMs) {
         shown_ms_ = now;
         if (draw_) draw_();
@@ -86,6 +95,7 @@ void WorkPoll::restart() {
     last_ms_ = tk_.host.now_ms();
     calls_ = 0;
     measured_ms_ = -1;
+    first_reading_ = true;
 }
 
 }  // namespace quorla

@@ -54,6 +54,8 @@ class WorkPoll {
     std::int64_t most_batch_ = 1;
     std::int64_t measured_ms_ = -1;     // when the clock was seen to move since the last poll, or -1
     std::uint32_t measured_calls_ = 0;  // calls since then
+    bool first_reading_ = true;         // the next reading is the first since the last poll
+    bool clock_runs_ = false;           // the clock was seen to move between two polls
     bool every_call_;
     std::function<void()> draw_;
 };

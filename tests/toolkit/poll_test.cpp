@@ -184,8 +184,15 @@ TEST_F(PollTest, ScriptThatRunsOutFailsTheTest) {
 }
 
 }  // namespace
+/// A host whose clock runs with the work: each call of a loop takes the time the test gives.
+struct ClockHost : ScriptedHost {
+    double us = 0;
+    std::int64_t now_ms() override { return std::int64_t(us / 1000); }
+};
+
 // A working loop reaches the desktop only now and then: while its clock stands still, once in 4096
-// calls; asked to poll on every call, always.
+// calls; once its clock has moved by itself, once in 40 ms however many calls that takes; asked to
+// poll on every call, always.
 TEST(WorkPoll, PollsTheDesktopNowAndThenOrOnEveryCall) {
     ScriptedHost host;
     Toolkit tk{host};
@@ -196,16 +203,25 @@ TEST(WorkPoll, PollsTheDesktopNowAndThenOrOnEveryCall) {
     EXPECT_EQ(polls, 2);
     WorkPoll slow(tk, true);
     for (int i = 0; i < 5; ++i) EXPECT_TRUE(slow.due());
+
+    ClockHost timed;
+    Toolkit tk2{timed};
+    WorkPoll running(tk2);
+    polls = 0;
+    for (int i = 0; i < 1000000; ++i) {
+        timed.us += 0.05;  // a million calls in 50 ms
+        polls += running.due() ? 1 : 0;
+    }
+    // Four in the first millisecond (every 4096 calls, before the clock was seen to move), then one
+    // at 40 ms: not one every 4096 calls.
+    EXPECT_EQ(polls, 5);
 }
 
 // A loop that works in batches: they grow while the calls are short, settle where a call takes some
 // tens of microseconds, and fall back when the work gets slow; a clock that only moves when the
 // desktop is polled (as in these tests) leaves them as they were.
 TEST(WorkPoll, ABatchFollowsTheTimeThatACallTakes) {
-    struct ClockHost : ScriptedHost {
-        double us = 0;  // the time the work has taken
-        std::int64_t now_ms() override { return std::int64_t(us / 1000); }
-    } host;
+    ClockHost host;
     Toolkit tk{host};
     WorkPoll poll(tk);
     poll.batches(16, 4096);
