@@ -36,19 +36,29 @@ void WorkPoll::batches(std::int64_t first, std::int64_t most) {
     most_batch_ = std::max(most, first_batch_);
 }
 
+std::uint32_t WorkPoll::most_stride() const {
+    return std::uint32_t(std::max<std::int64_t>(1, kClockEvery * first_batch_ / batch_));
+}
+
 void WorkPoll::fit_batch(std::int64_t now) {
     const std::int64_t per_ms = measured_calls_ / (now - measured_ms_);
     if (per_ms > kMostCallsPerMs && batch_ < most_batch_) {
         batch_ = std::min(2 * batch_, most_batch_);
-    } else if (per_ms < kFewestCallsPerMs && batch_ > first_batch_) {
-        batch_ = std::max(batch_ / 2, first_batch_);
+        stride_ = std::min(stride_, most_stride());
+    } else if (per_ms < kFewestCallsPerMs) {
+        halve_batch();
     }
 }
+
+void WorkPoll::halve_batch() { batch_ = std::max(batch_ / 2, first_batch_); }
 
 bool WorkPoll::due_by_clock() {
     measured_calls_ += since_clock_;
     since_clock_ = 0;
     const std::int64_t now = tk_.host.now_ms();
+    // Calls that took a frame's time since the last reading are far too long for a measure to wait
+    // for: each of them would be a poll of its own, and no measure would ever end.
+    if (now - clock_ms_ >= kFrameMs) halve_batch();
     if (now != clock_ms_) {
         // A clock seen to move after the first reading that follows a poll moves by itself.
         if (!first_reading_) clock_runs_ = true;
@@ -62,7 +72,7 @@ bool WorkPoll::due_by_clock() {
     // Slow steps (a large net, external programs) have the clock read more often, quick ones less.
     if (now - clock_ms_ > 2 && stride_ > 1) {
         stride_ /= 2;
-    } else if (now == clock_ms_ && stride_ < kClockEvery) {
+    } else if (now == clock_ms_ && 2 * stride_ <= most_stride()) {
         stride_ *= 2;
     }
     clock_ms_ = now;

@@ -31,7 +31,8 @@ class WorkPoll {
     /// Lets the loop do its work in batches, from `first` units a call up to `most`: a batch doubles
     /// while the clock shows calls of under about 15 microseconds and halves while they take over 60,
     /// so that the cost of each call is spread over more work on a quick loop without making its polls
-    /// late. Only a clock that moves between two polls changes the batch.
+    /// late. Only a clock that moves between two polls makes a batch grow; calls that took a frame's
+    /// time halve it at once.
     void batches(std::int64_t first, std::int64_t most);
     /// The units of work for the next call.
     [[nodiscard]] std::int64_t batch() const { return batch_; }
@@ -41,6 +42,11 @@ class WorkPoll {
     bool due_by_clock();
     /// Fits the batch to the calls made while the clock moved on from `measured_ms_` to `now`.
     void fit_batch(std::int64_t now);
+    /// Halves the batch, down to the first.
+    void halve_batch();
+    /// The most calls between two readings of the clock: as many as make the work of kClockEvery
+    /// calls of the first batch, so that a loop that slows down all at once is seen to do so soon.
+    [[nodiscard]] std::uint32_t most_stride() const;
 
     Toolkit& tk_;
     std::int64_t last_ms_;

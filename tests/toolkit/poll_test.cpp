@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/scripted_host.h"
 #include "toolkit/dialog.h"
 #include "toolkit/exit.h"
@@ -249,6 +251,44 @@ TEST(WorkPoll, ABatchFollowsTheTimeThatACallTakes) {
         polls += polled.due() && !polled.take_input([](int) { return false; }) ? 1 : 0;
     EXPECT_EQ(polls, 2);
     EXPECT_EQ(polled.batch(), 16);
+}
+
+// Work that slows down all at once, after the batches grew on quick work: the desktop is reached
+// within a tenth of a second again, and the batches fall back to the first size, also when a call
+// takes longer than a frame, so that each reading of the clock is a poll.
+TEST(WorkPoll, WorkThatSlowsDownAllAtOnceStillReachesTheDesktopSoon) {
+    // The time of a unit after the slowdown; at 1 ms a unit the first call of the grown batch takes
+    // a second whatever the poll does.
+    const struct {
+        double us_per_unit;
+        bool soon_from_the_start;
+    } cases[] = {{2, true}, {10, true}, {50, true}, {1000, false}};
+    for (const auto& [us_per_unit, soon_from_the_start] : cases) {
+        ClockHost host;
+        Toolkit tk{host};
+        WorkPoll poll(tk);
+        poll.batches(16, 16384);
+        for (int i = 0; i < 200000; ++i) {
+            host.us += 0.03 * double(poll.batch());  // a quick net: 30 ns a unit
+            (void)poll.due();
+        }
+        ASSERT_GE(poll.batch(), 512);
+        const double slow_from = host.us;
+        double last_poll = host.us, longest_at_first = 0, longest_later = 0;
+        while (host.us - slow_from < 3e6) {
+            host.us += us_per_unit * double(poll.batch());
+            if (!poll.due()) continue;
+            double& longest = host.us - slow_from < 1.5e6 ? longest_at_first : longest_later;
+            longest = std::max(longest, host.us - last_poll);
+            last_poll = host.us;
+        }
+        longest_later = std::max(longest_later, host.us - last_poll);  // none since the last
+        if (soon_from_the_start) {
+            EXPECT_LE(longest_at_first, 100000) << us_per_unit << " us a unit";
+        }
+        EXPECT_LE(longest_later, 100000) << us_per_unit << " us a unit";
+        EXPECT_EQ(poll.batch(), 16) << us_per_unit << " us a unit";
+    }
 }
 
 // At a poll every change waiting is handed over, so that a key behind pointer motion stops the
