@@ -248,8 +248,9 @@ TEST(Engine, ACopiedRunGoesOnAsTheOriginalWouldHaveAfterTheOriginalIsGone) {
     EXPECT_GT(copy->event, 600);
 }
 
-// A fast run steps the engine in calls whose size follows the clock: whatever the sizes, the run
-// passes through the same steps, with the same times and draws, as one stepped a step at a time.
+// A fast run steps the engine in calls whose size follows the clock: whatever the sizes, each call
+// ends where a step of a run stepped a step at a time ends, at the same time (which every draw of a
+// delay moves).
 TEST(Engine, ARunIsTheSameInCallsOfAnySize) {
     const char* const text =
         "p P 3 f\nm 0 2\np Q 2 f\n"
