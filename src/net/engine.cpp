@@ -251,7 +251,7 @@ void Engine::end_of_step() {
 }
 
 // Flattened: the work of a step is inlined whole, which keeps the fast run's loop in one piece.
-[[gnu::flatten]] void Engine::whole_steps(std::int64_t steps, std::int64_t until) {
+[[gnu::flatten, gnu::aligned(64)]] void Engine::whole_steps(std::int64_t steps, std::int64_t until) {
     // The button that drives the run stays the same through the call.
     const bool show = shows_events();
     do {
