@@ -1,9 +1,8 @@
 #!/bin/bash
 # Times Run fast in the whole program as a user runs it, beside the bare engine (in calls of 16
 # events, and alone in one call) and the hand-written loop on the same net, in rounds that alternate
-# them: the program opens the model given on its
-# command line in a window under a private X server, "f" starts the run, a key stops it some seconds
-# later, and Test/Transitions writes the event count. Prints one line a round and net:
+# them: the program opens the model given on its command line in a window under a private X server,
+# "f" starts the run, a key stops it some seconds later, and Test/Transitions writes the event count. Prints one line a round and net:
 #   NET SCALE ROUND program-events/s engine-events/s alone-events/s loop-events/s
 # Usage: measure_program.sh BUILD_DIR NETS_DIR SCALE ROUNDS SECONDS NET...  (NET as MM1, Ring/10, ...)
 set -u
