@@ -27,7 +27,7 @@ for program in quorla quorla-real; do
     for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     if kill -0 "$pid" 2>/dev/null; then fail "$program: still running after Ctrl-Q"; kill -9 "$pid"; fi
     wait "$pid"; code=$?
-    [ "$code" -eq 0 ] || fail "$program: exit code $code"
+    [ "$code" -eq 0 ] || fail "$program: exit code $code: $(cat "$work/out.txt")"
     grep -q "Have a nice day !" "$work/out.txt" || fail "$program: no farewell: $(cat "$work/out.txt")"
     # A start that never sounds a tone leaves the sound device alone, so a machine without one is quiet.
     ! grep -q "ALSA" "$work/out.txt" || fail "$program: sound library noise: $(cat "$work/out.txt")"

@@ -42,7 +42,8 @@ wait_for_window() {
 }
 
 # Sends keys to the program's window; the window may be made anew while the program starts, so it is
-# looked up again until the keys are taken.
+# looked up again until the keys are taken. Keys that end the program close the window before the last
+# of them is sent: a window that is gone for good after a try took them.
 send_keys() {
     local id
     for _ in $(seq 30); do
@@ -50,6 +51,8 @@ send_keys() {
         id=$(xdotool search --onlyvisible --name "Quorla 1.35" 2>/dev/null | tail -1)
         [ -n "$id" ] || continue
         xdotool key --window "$id" "$@" 2>/dev/null && return 0
+        sleep 0.5
+        [ -z "$(xdotool search --name "Quorla 1.35" 2>/dev/null)" ] && return 0
     done
     return 1
 }

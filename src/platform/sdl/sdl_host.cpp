@@ -171,8 +171,14 @@ class SdlHost : public Host {
   public:
     ~SdlHost() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
+        if (speaker_tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (window_) SDL_DestroyWindow(window_);
-        SDL_Quit();
+        // On X11, SDL ends a wait that an event cut short by sending its window a message over a
+        // second connection. A busy server may take the last such message only after the window is
+        // gone; shutting the driver down closes that connection, reads the failure, and Xlib's default
+        // answer to it ends the program with status 1 after its orderly end. The server frees what the
+        // program holds when its connections close at the exit, so there the driver is left open.
+        if (!on_x11_) SDL_Quit();
     }
 
     bool open(std::string& cause);
@@ -298,6 +304,7 @@ class SdlHost : public Host {
     bool window_current_ = false;  // the window holds the picture shown last: only changes need sending
     SDL_AudioDeviceID audio_ = 0;
     bool speaker_tried_ = false;  // the sound device was asked for once already
+    bool on_x11_ = false;         // the window is on an X server
     Speaker speaker_;
     std::vector<std::uint8_t> rgb_;    // the picture presented last, three bytes a pixel
     std::vector<std::uint8_t> shown_;  // the picture presented before it
@@ -420,8 +427,10 @@ bool SdlHost::open(std::string& cause) {
     // On X11 the window's pixels are the program's own and go to the display through shared memory,
     // only the rectangles that changed; SDL would otherwise draw the whole window through OpenGL at
     // every frame (unless the user chose otherwise).
-    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::strcmp(d, "x11") == 0)
+    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::strcmp(d, "x11") == 0) {
+        on_x11_ = true;
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    }
     // SDL falls back to an invisible driver when there is no display; that is no display unless asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
