@@ -20,6 +20,6 @@ ensure_packages() {
     fi
 }
 
-BUILD_PACKAGES=(cmake ninja-build g++ libsdl2-dev)
+BUILD_PACKAGES=(cmake ninja-build g++ libsdl2-dev libx11-dev)
 TEST_PACKAGES=(googletest libgtest-dev libbenchmark-dev clang xvfb xdotool x11-utils x11-apps netpbm ghostscript
                texlive-latex-base hp2xx python3-ezdxf clang-format clang-tidy)

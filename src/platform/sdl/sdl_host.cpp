@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "base/cp437.h"
+#include "platform/sdl/x11_errors.h"
 
 namespace quorla {
 namespace {
@@ -171,14 +172,8 @@ class SdlHost : public Host {
   public:
     ~SdlHost() override {
         if (audio_) SDL_CloseAudioDevice(audio_);
-        if (speaker_tried_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
         if (window_) SDL_DestroyWindow(window_);
-        // On X11, SDL ends a wait that an event cut short by sending its window a message over a
-        // second connection. A busy server may take the last such message only after the window is
-        // gone; shutting the driver down closes that connection, reads the failure, and Xlib's default
-        // answer to it ends the program with status 1 after its orderly end. The server frees what the
-        // program holds when its connections close at the exit, so there the driver is left open.
-        if (!on_x11_) SDL_Quit();
+        SDL_Quit();
     }
 
     bool open(std::string& cause);
@@ -304,7 +299,6 @@ class SdlHost : public Host {
     bool window_current_ = false;  // the window holds the picture shown last: only changes need sending
     SDL_AudioDeviceID audio_ = 0;
     bool speaker_tried_ = false;  // the sound device was asked for once already
-    bool on_x11_ = false;         // the window is on an X server
     Speaker speaker_;
     std::vector<std::uint8_t> rgb_;    // the picture presented last, three bytes a pixel
     std::vector<std::uint8_t> shown_;  // the picture presented before it
@@ -420,6 +414,7 @@ bool SdlHost::open(std::string& cause) {
     // thread on every core. The frame is small, and waking them all four times a second takes a fast
     // run several percent of its speed: one thread draws it (unless the user chose otherwise).
     setenv("LP_NUM_THREADS", "1", 0);
+    tolerate_messages_to_closed_windows();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         cause = std::string("SDL: ") + SDL_GetError();
         return false;
@@ -427,10 +422,8 @@ bool SdlHost::open(std::string& cause) {
     // On X11 the window's pixels are the program's own and go to the display through shared memory,
     // only the rectangles that changed; SDL would otherwise draw the whole window through OpenGL at
     // every frame (unless the user chose otherwise).
-    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::strcmp(d, "x11") == 0) {
-        on_x11_ = true;
+    if (const char* d = SDL_GetCurrentVideoDriver(); d && std::strcmp(d, "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    }
     // SDL falls back to an invisible driver when there is no display; that is no display unless asked for.
     const char* driver = SDL_GetCurrentVideoDriver();
     const char* asked = std::getenv("SDL_VIDEODRIVER");
