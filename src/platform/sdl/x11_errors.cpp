@@ -1,12 +1,17 @@
 #include "platform/sdl/x11_errors.h"
 
 // Only the types and codes are taken from the headers: the functions are looked up in the library
-// that the desktop library loads for its X11 driver, so the program needs no X11 at link time.
+// that the desktop library loads for its X11 driver, so the program needs no X11 at link time. A
+// build without the headers has no X11 to guard against.
+#if __has_include(<X11/Xlib.h>)
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
+#define QUORLA_HAS_X11 1
+#endif
 
 namespace quorla {
+#ifdef QUORLA_HAS_X11
 namespace {
 
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
@@ -33,5 +38,8 @@ void tolerate_messages_to_closed_windows() {
     const auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
     if (set) earlier_handler = set(on_x_error);
 }
+#else
+void tolerate_messages_to_closed_windows() {}
+#endif
 
 }  // namespace quorla
