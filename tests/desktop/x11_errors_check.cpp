@@ -20,6 +20,7 @@ int earlier_handler(Display* /*display*/, XErrorEvent* /*error*/) {
 int main() {
     XSetErrorHandler(earlier_handler);  // stands for the client library's default, which exits
     quorla::tolerate_messages_to_closed_windows();
+    quorla::tolerate_messages_to_closed_windows();  // a second start of the desktop changes nothing
     Display* display = XOpenDisplay(nullptr);
     if (!display) {
         std::puts("FAIL: no display");

@@ -17,6 +17,8 @@ namespace {
 using ErrorHandler = int (*)(Display*, XErrorEvent*);
 using SetErrorHandler = ErrorHandler (*)(ErrorHandler);
 
+// The handler in place before this one. Xlib calls its handlers with no context of their own, so the
+// one to pass errors on to can only be kept here; it is set once, before the desktop library starts.
 ErrorHandler earlier_handler = nullptr;
 
 // The desktop library ends a wait for events that an event cut short by sending the program's window
@@ -33,10 +35,14 @@ int on_x_error(Display* display, XErrorEvent* error) {
 }  // namespace
 
 void tolerate_messages_to_closed_windows() {
+    // The library stays loaded to the end: the handlers point into it.
     void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
     if (!x11) return;
     const auto set = reinterpret_cast<SetErrorHandler>(dlsym(x11, "XSetErrorHandler"));
-    if (set) earlier_handler = set(on_x_error);
+    if (!set) return;
+    // Called again, the handler would find itself in place and pass every error on to itself.
+    const ErrorHandler was = set(on_x_error);
+    if (was != on_x_error) earlier_handler = was;
 }
 #else
 void tolerate_messages_to_closed_windows() {}
